@@ -12,6 +12,8 @@ uint64_t SplitMix(uint64_t& x) {
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+__extension__ using U128 = unsigned __int128;
+
 }  // namespace
 
 Rng::Rng(uint64_t seed) { Seed(seed); }
@@ -36,12 +38,12 @@ int Rng::Range(int a, int b) {
     if (b <= a) return a;
     // Lemire's multiply-and-reject: unbiased for every span.
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
-    unsigned __int128 m = static_cast<unsigned __int128>(NextU64()) * span;
+    U128 m = static_cast<U128>(NextU64()) * span;
     auto low = static_cast<uint64_t>(m);
     if (low < span) {
         const uint64_t threshold = (0 - span) % span;
         while (low < threshold) {
-            m = static_cast<unsigned __int128>(NextU64()) * span;
+            m = static_cast<U128>(NextU64()) * span;
             low = static_cast<uint64_t>(m);
         }
     }

@@ -1,0 +1,106 @@
+#include "engine/core/MainLoop.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// At most this much scaled time is caught up in fixed steps in one frame; the rest is skipped,
+// so one long frame cannot stall the loop in fixed steps.
+constexpr double MAXIMUM_FIXED_CATCH_UP = 1.0 / 3.0;
+
+}  // namespace
+
+MainLoop& MainLoop::Instance() {
+    static MainLoop loop;
+    return loop;
+}
+
+void MainLoop::Step(double realSeconds) {
+    auto& t = TimeState::Current();
+    realSeconds = std::max(realSeconds, 0.0);
+    ++t.frameCount;
+    t.realtime += realSeconds;
+    t.unscaledTime += realSeconds;
+    t.unscaledDeltaTime = static_cast<float>(realSeconds);
+    t.deltaTime = static_cast<float>(realSeconds * t.timeScale);
+    t.gameTime += realSeconds * t.timeScale;
+
+    Resources::CompletePending();
+    RunHooks(Phase::FrameStart);
+
+    const double step = t.fixedDeltaTime;
+    const int maxSteps = static_cast<int>(std::ceil(MAXIMUM_FIXED_CATCH_UP / step));
+    int steps = 0;
+    while (t.fixedTime + step <= t.gameTime + 1e-9) {
+        if (++steps > maxSteps) {
+            t.fixedTime = t.gameTime;
+            break;
+        }
+        t.fixedTime += step;
+        t.inFixedStep = true;
+        Scene::Current().RunFixedUpdate();
+        RunHooks(Phase::FixedStep);
+        t.inFixedStep = false;
+    }
+
+    Scene::Current().RunUpdate();
+    RunHooks(Phase::Update);
+    RoutineRunner::Instance().RunPhase();
+    RunHooks(Phase::Tweens);
+    Scene::Current().RunLateUpdate();
+    RunHooks(Phase::LateUpdate);
+    RoutineRunner::Instance().RunEndOfFrame();
+    Scene::Current().FlushDestroyed();
+    RunHooks(Phase::EndOfFrame);
+    RunHooks(Phase::Draw);
+}
+
+void MainLoop::RunFrames(int n, double frameSeconds) {
+    for (int i = 0; i < n; ++i) Step(frameSeconds);
+}
+
+void MainLoop::RunFor(double seconds, double frameSeconds) {
+    if (frameSeconds <= 0) return;
+    const double end = TimeState::Current().realtime + seconds - 1e-9;
+    while (TimeState::Current().realtime < end) Step(frameSeconds);
+}
+
+MainLoop::HookId MainLoop::AddHook(Phase phase, std::function<void()> hook) {
+    hooks.push_back({nextHookId, phase, std::move(hook)});
+    return HookId{nextHookId++};
+}
+
+void MainLoop::RemoveHook(HookId id) {
+    for (auto& hook : hooks)
+        if (hook.id == id.id) hook.run = nullptr;
+}
+
+void MainLoop::RunHooks(Phase phase) {
+    // Hooks may add hooks; walk by index so additions run from the next frame on.
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks[i].phase != phase || !hooks[i].run) continue;
+        auto run = hooks[i].run;
+        run();
+    }
+    std::erase_if(hooks, [](const Hook& h) { return !h.run; });
+}
+
+void MainLoop::Reset() {
+    Scene::Current().Clear();
+    RoutineRunner::Instance().Clear();
+    Resources::DropPending();
+    const float fixedStep = 0.02f;
+    TimeState::Current() = TimeState{};
+    TimeState::Current().fixedDeltaTime = fixedStep;
+    targetFrameRate = 60;
+}
+
+}  // namespace engine

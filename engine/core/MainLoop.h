@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// The one loop order of every frame. The runner drives it from a real clock, tests from a
+// virtual one; either way Step is handed the frame's length and nothing reads the system clock.
+//   FrameStart -> fixed steps due -> Update -> routines -> Tweens -> LateUpdate -> end of frame -> Draw
+class MainLoop {
+public:
+    enum class Phase { FrameStart, FixedStep, Update, Tweens, LateUpdate, EndOfFrame, Draw };
+    struct HookId {
+        uint64_t id = 0;
+        explicit operator bool() const { return id != 0; }
+    };
+
+    static MainLoop& Instance();
+
+    // Runs one frame that lasted realSeconds of real time.
+    void Step(double realSeconds);
+    // Runs n frames of frameSeconds each.
+    void RunFrames(int n, double frameSeconds = 1.0 / 60.0);
+    // Runs frames of frameSeconds until at least seconds of real time have passed.
+    void RunFor(double seconds, double frameSeconds = 1.0 / 60.0);
+
+    // Adds a service's hook to a phase; hooks of one phase run in the order they were added.
+    HookId AddHook(Phase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
+
+    // Back to frame 0 at time 0, with the scene, routines and pending loads emptied; hooks stay.
+    void Reset();
+
+private:
+    MainLoop() = default;
+    void RunHooks(Phase phase);
+
+    struct Hook {
+        uint64_t id;
+        Phase phase;
+        std::function<void()> run;
+    };
+    std::vector<Hook> hooks;
+    uint64_t nextHookId = 1;
+    int targetFrameRate = 60;
+};
+
+}  // namespace engine

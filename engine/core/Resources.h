@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/LoadRequest.h"
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Resources by resource path under one asset root. A path is written without its file
+// extension ("Config/SlotConfig", "Levels/7"); the loader adds it. A path that would leave the
+// asset root (absolute, "..", a NUL byte, a link pointing outside) is refused with an error
+// line and behaves as a missing resource.
+class Resources {
+public:
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+
+    // The file of a resource path with the first of the extensions that exists, or nothing.
+    static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath,
+                                                        std::initializer_list<std::string_view> extensions);
+    // The folder of a resource path, or nothing when it is refused or is not a folder.
+    static std::optional<std::filesystem::path> ResolveFolder(std::string_view resourcePath);
+
+    // A text asset (".json" or ".txt") read at once.
+    static std::optional<std::string> LoadText(std::string_view resourcePath);
+    static bool TextExists(std::string_view resourcePath);
+    // A text asset read asynchronously: the request completes at the start of a later frame.
+    static LoadRequestPtr<std::optional<std::string>> LoadTextAsync(std::string_view resourcePath);
+    // Any asset loaded asynchronously by the given loader, run at the start of a later frame.
+    template <class T>
+    static LoadRequestPtr<T> LoadAsync(std::function<T()> load);
+    // The number of text assets directly inside a folder.
+    static int CountTextAssets(std::string_view folderPath);
+
+    // Completes the requests made before this call; the main loop calls it at frame start.
+    static void CompletePending();
+    static void DropPending();
+
+private:
+    static void Enqueue(std::function<void()> completion);
+};
+
+template <class T>
+LoadRequestPtr<T> Resources::LoadAsync(std::function<T()> load) {
+    auto request = std::make_shared<LoadRequest<T>>();
+    Enqueue([request, load = std::move(load)] { request->Complete(load()); });
+    return request;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/RoutineRunner.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& root : roots)
+        if (root->Name() == first) return root->Find(rest);
+    return nullptr;
+}
+
+void Scene::Register(Component* component) {
+    component->registryIndex = registry.size();
+    registry.push_back(component);
+}
+
+void Scene::Unregister(Component* component) {
+    if (component->registryIndex < registry.size() && registry[component->registryIndex] == component) {
+        registry[component->registryIndex] = nullptr;
+        registryHasGaps = true;
+    }
+}
+
+bool Scene::EnsureStarted(Component& component) {
+    if (component.started) return true;
+    component.started = true;
+    component.Start();
+    return true;
+}
+
+namespace {
+
+bool Runnable(const Component* c) {
+    return c && c->IsActiveAndEnabled() && !c->IsDestroying() && !c->Owner().IsDestroying();
+}
+
+}  // namespace
+
+void Scene::RunFixedUpdate() {
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry[i];
+        if (!Runnable(c)) continue;
+        EnsureStarted(*c);
+        if (registry[i] == c && Runnable(c)) c->FixedUpdate();
+    }
+}
+
+void Scene::RunUpdate() {
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry[i];
+        if (!Runnable(c)) continue;
+        EnsureStarted(*c);
+        if (registry[i] == c && Runnable(c)) c->Update();
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry[i];
+        if (Runnable(c) && c->started) c->LateUpdate();
+    }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry[i];
+        if (Runnable(c)) c->OnApplicationPause(paused);
+    }
+}
+
+void Scene::QueueDestroy(SceneObject* object) { pendingObjects.emplace_back(object); }
+void Scene::QueueDestroy(Component* component) { pendingComponents.emplace_back(component); }
+
+void Scene::TearDown(SceneObject& object) {
+    object.MarkDestroying();
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.enableDelivered) {
+            c.enableDelivered = false;
+            c.OnDisable();
+        }
+    }
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        RoutineRunner::Instance().StopAll(c);
+        if (c.awoken) {
+            c.awoken = false;
+            c.OnDestroy();
+        }
+    }
+    for (size_t i = 0; i < object.children.size(); ++i) TearDown(*object.children[i]);
+}
+
+void Scene::FlushDestroyed() {
+    // Hooks run during removal may destroy more; a bounded number of rounds settles it.
+    for (int round = 0; round < 16 && (!pendingObjects.empty() || !pendingComponents.empty()); ++round) {
+        auto components = std::move(pendingComponents);
+        pendingComponents.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->enableDelivered) {
+                c->enableDelivered = false;
+                c->OnDisable();
+            }
+            RoutineRunner::Instance().StopAll(*c);
+            if (c->awoken) c->OnDestroy();
+            auto& list = c->owner->components;
+            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+        }
+        auto objects = std::move(pendingObjects);
+        pendingObjects.clear();
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.Get()) TearDown(*o);
+        }
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.Get()) o->Detach();
+        }
+    }
+    Compact();
+}
+
+void Scene::Compact() {
+    if (!registryHasGaps) return;
+    std::erase(registry, nullptr);
+    for (size_t i = 0; i < registry.size(); ++i) registry[i]->registryIndex = i;
+    registryHasGaps = false;
+}
+
+void Scene::Clear() {
+    clearing = true;
+    pendingObjects.clear();
+    pendingComponents.clear();
+    auto doomed = std::move(roots);
+    roots.clear();
+    doomed.clear();
+    Compact();
+    clearing = false;
+}
+
+size_t Scene::ComponentCount() const {
+    return static_cast<size_t>(std::count_if(registry.begin(), registry.end(), [](auto* c) { return c != nullptr; }));
+}
+
+}  // namespace engine
