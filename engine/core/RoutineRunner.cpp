@@ -197,7 +197,7 @@ void RoutineRunner::RunPhase() {
             Finish(e);
             continue;
         }
-        if (e.suspendFrame >= frame) continue;
+        if (e.suspendFrame >= frame || e.owner->IsDestroying() || e.owner->Owner().IsDestroying()) continue;
         bool due = false;
         switch (e.kind) {
             case RoutineWait::Kind::Seconds:
@@ -248,7 +248,7 @@ void RoutineRunner::RunEndOfFrame() {
             Finish(e);
             continue;
         }
-        if (e.suspendPass >= endOfFramePass) continue;
+        if (e.suspendPass >= endOfFramePass || e.owner->IsDestroying() || e.owner->Owner().IsDestroying()) continue;
         e.timeBase = Time::GameTime();
         e.realBase = Time::UnscaledTime();
         Advance(e);
