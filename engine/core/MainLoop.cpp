@@ -26,24 +26,29 @@ void MainLoop::Step(double realSeconds) {
     auto& t = TimeState::Current();
     realSeconds = std::max(realSeconds, 0.0);
     ++t.frameCount;
-    t.realtime += realSeconds;
-    t.unscaledTime += realSeconds;
-    t.unscaledDeltaTime = static_cast<float>(realSeconds);
-    t.deltaTime = static_cast<float>(realSeconds * t.timeScale);
-    t.gameTime += realSeconds * t.timeScale;
+    const auto realNs = static_cast<int64_t>(std::llround(realSeconds * 1e9));
+    const auto scaledNs = static_cast<int64_t>(std::llround(static_cast<double>(realNs) * t.timeScale));
+    t.unscaledNs += realNs;
+    t.gameNs += scaledNs;
+    t.realtime = t.unscaledTime = static_cast<double>(t.unscaledNs) / 1e9;
+    t.gameTime = static_cast<double>(t.gameNs) / 1e9;
+    t.unscaledDeltaTime = static_cast<float>(static_cast<double>(realNs) / 1e9);
+    t.deltaTime = static_cast<float>(static_cast<double>(scaledNs) / 1e9);
 
     Resources::CompletePending();
     RunHooks(Phase::FrameStart);
 
-    const double step = t.fixedDeltaTime;
-    const int maxSteps = static_cast<int>(std::ceil(MAXIMUM_FIXED_CATCH_UP / step));
+    const auto stepNs = static_cast<int64_t>(std::llround(static_cast<double>(t.fixedDeltaTime) * 1e9));
+    const int maxSteps = static_cast<int>(std::ceil(MAXIMUM_FIXED_CATCH_UP / t.fixedDeltaTime));
     int steps = 0;
-    while (t.fixedTime + step <= t.gameTime + 1e-9) {
+    while (t.fixedNs + stepNs <= t.gameNs) {
         if (++steps > maxSteps) {
+            t.fixedNs = t.gameNs;
             t.fixedTime = t.gameTime;
             break;
         }
-        t.fixedTime += step;
+        t.fixedNs += stepNs;
+        t.fixedTime = static_cast<double>(t.fixedNs) / 1e9;
         t.inFixedStep = true;
         Scene::Current().RunFixedUpdate();
         RunHooks(Phase::FixedStep);

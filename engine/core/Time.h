@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The engine clocks as of the frame (or fixed step) that is running. Only the main loop moves them.
@@ -26,7 +28,11 @@ public:
 };
 
 // The loop's view of the clocks; only MainLoop writes them.
+// Totals are kept in whole nanoseconds so that frames of equal length add up exactly.
 struct TimeState {
+    int64_t gameNs = 0;
+    int64_t unscaledNs = 0;
+    int64_t fixedNs = 0;
     double gameTime = 0;
     double unscaledTime = 0;
     double realtime = 0;
