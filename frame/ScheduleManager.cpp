@@ -1,0 +1,139 @@
+#include "frame/ScheduleManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
+
+#include <vector>
+
+namespace Pim {
+
+engine::Ref<ScheduleManager> ScheduleManager::instance;
+std::map<int, std::unique_ptr<Timer>> ScheduleManager::timers;
+std::map<int, std::unique_ptr<Timer>> ScheduleManager::addWait;
+std::map<int, Timer*> ScheduleManager::removeWait;
+
+namespace {
+
+void ResetScheduler() {
+    ScheduleManager::instance = nullptr;
+    ScheduleManager::timers.clear();
+    ScheduleManager::addWait.clear();
+    ScheduleManager::removeWait.clear();
+    Timer::StartSerial = 100;
+}
+
+const bool REGISTERED = [] {
+    engine::Services::Register("ScheduleManager", ResetScheduler);
+    return true;
+}();
+
+}  // namespace
+
+void ScheduleManager::Awake() {
+    (void)REGISTERED;
+    if (instance && instance.Get() != this) {
+        engine::SceneObject::Destroy(this);
+        return;
+    }
+    instance = this;
+}
+
+void ScheduleManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+int ScheduleManager::Add(std::unique_ptr<Timer> timer) {
+    const int id = timer->id();
+    addWait.emplace(id, std::move(timer));
+    return id;
+}
+
+int ScheduleManager::AddTimer(TickCallback onComplete, float interval, float delay, int repeat, bool useRealTime) {
+    if (!instance) return -1;
+    auto timer = std::make_unique<Timer>();
+    timer->SetData(TimerType::Timer, std::move(onComplete), 0, interval, delay, repeat, useRealTime);
+    return Add(std::move(timer));
+}
+
+int ScheduleManager::AddFrame(TickCallback onComplete, float delay, bool useRealTime) {
+    if (!instance) return -1;
+    auto timer = std::make_unique<Timer>();
+    timer->SetData(TimerType::Frame, std::move(onComplete), 0, 1, delay, -1, useRealTime);
+    return Add(std::move(timer));
+}
+
+int ScheduleManager::AddCountdown(TickCallback onComplete, float duration, float interval, float delay,
+                                  bool usesRealTime) {
+    if (!instance) return -1;
+    auto timer = std::make_unique<Timer>();
+    timer->SetData(TimerType::Countdown, std::move(onComplete), duration, interval, delay, 1, usesRealTime);
+    return Add(std::move(timer));
+}
+
+Timer* ScheduleManager::GetTimer(int id) {
+    if (auto it = addWait.find(id); it != addWait.end()) return it->second.get();
+    if (auto it = timers.find(id); it != timers.end()) return it->second.get();
+    return nullptr;
+}
+
+void ScheduleManager::Stop(int id) {
+    if (auto it = timers.find(id); it != timers.end()) {
+        removeWait.emplace(id, it->second.get());
+        return;
+    }
+    addWait.erase(id);
+}
+
+void ScheduleManager::StopAll() {
+    for (auto& [id, timer] : timers) removeWait.emplace(id, timer.get());
+    addWait.clear();
+}
+
+void ScheduleManager::Pause(int id) {
+    if (Timer* timer = GetTimer(id)) timer->Pause();
+}
+
+void ScheduleManager::Resume(int id) {
+    if (Timer* timer = GetTimer(id)) timer->Resume();
+}
+
+void ScheduleManager::PuaseAll() {
+    for (auto& [id, timer] : addWait) timer->Pause();
+    for (auto& [id, timer] : timers) timer->Pause();
+}
+
+void ScheduleManager::ResumeAll() {
+    for (auto& [id, timer] : addWait) timer->Resume();
+    for (auto& [id, timer] : timers) timer->Resume();
+}
+
+void ScheduleManager::ResetStart(int id) {
+    if (auto it = timers.find(id); it != timers.end()) it->second->ResetStart();
+}
+
+std::optional<engine::RoutineHandle> ScheduleManager::AddRoutine(engine::Routine routine) {
+    if (!instance) return std::nullopt;
+    return instance->StartRoutine(std::move(routine));
+}
+
+void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
+    if (instance) instance->StopRoutine(handle);
+}
+
+void ScheduleManager::Update() {
+    if (instance.Get() != this) return;
+    for (auto& [id, timer] : addWait) timers.insert_or_assign(id, std::move(timer));
+    addWait.clear();
+    for (auto& [id, timer] : removeWait) {
+        timer->Clear();
+        timers.erase(id);
+    }
+    removeWait.clear();
+    // Callbacks may add (to addWait) or stop (to removeWait) timers, never touch `timers` itself.
+    for (auto& [id, timer] : timers) {
+        timer->Update();
+        if (timer->isDone()) removeWait.emplace(id, timer.get());
+    }
+}
+
+}  // namespace Pim

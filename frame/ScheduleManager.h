@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "frame/Timer.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Pim {
+
+// The scheduler behaviour on the "Schedule" object: runs step routines and its own timers.
+// A new timer joins at the scheduler's next pass, and timers added, stopped or finished by a
+// callback never disturb the pass under way; a finished timer is removed one frame later.
+class ScheduleManager : public engine::Component {
+public:
+    static engine::Ref<ScheduleManager> instance;
+    static std::map<int, std::unique_ptr<Timer>> timers;
+    static std::map<int, std::unique_ptr<Timer>> addWait;
+    static std::map<int, Timer*> removeWait;
+
+    // An interval timer; returns its id, or -1 when there is no scheduler.
+    static int AddTimer(TickCallback onComplete, float interval, float delay = 0, int repeat = 0,
+                        bool useRealTime = false);
+    // A frame timer that ticks every frame from `delay` frames on, for ever.
+    static int AddFrame(TickCallback onComplete, float delay = 0, bool useRealTime = false);
+    // A countdown of `duration` seconds that ticks every `interval` on the way.
+    static int AddCountdown(TickCallback onComplete, float duration, float interval, float delay = 0,
+                            bool usesRealTime = false);
+
+    static Timer* GetTimer(int id);
+    static void Stop(int id);
+    static void StopAll();
+    static void Pause(int id);
+    static void Resume(int id);
+    static void PuaseAll();
+    static void ResumeAll();
+    static void ResetStart(int id);
+
+    // Runs a step routine on the scheduler; an empty handle when there is no scheduler.
+    static std::optional<engine::RoutineHandle> AddRoutine(engine::Routine routine);
+    static void RemoveRoutine(engine::RoutineHandle handle);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static int Add(std::unique_ptr<Timer> timer);
+};
+
+}  // namespace Pim

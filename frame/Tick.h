@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <source_location>
+
+namespace Pim {
+
+// One timer of TimerManager.
+struct Tick {
+    int tid = 0;
+    // Clock time of the next call.
+    double start = 0;
+    // Calls left; 0 or less means no limit.
+    int count = 0;
+    float interval = 0;
+    std::function<void()> cbfunc;
+    bool pause = false;
+    // Protects the timer from CancelAllTime.
+    bool fix = false;
+    // When set, the timer ends without a call once this object is gone.
+    engine::Ref<const engine::Object> owner;
+    std::source_location addedAt;
+};
+
+}  // namespace Pim

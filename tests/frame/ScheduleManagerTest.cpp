@@ -1,0 +1,132 @@
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "frame/ScheduleManager.h"
+#include "tests/support/TestSupport.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace engine;
+using Pim::ScheduleManager;
+
+namespace {
+
+struct TickRecord {
+    double at;
+    bool isDone;
+    float elapsed;
+};
+
+class ScheduleManagerTest : public testing_support::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        SceneObject::Create("Schedule")->AddComponent<ScheduleManager>();
+    }
+
+    Pim::TickCallback Recorder() {
+        return [this](bool isDone, float elapsed) { ticks.push_back({Time::GameTime(), isDone, elapsed}); };
+    }
+
+    std::vector<TickRecord> ticks;
+};
+
+TEST_F(ScheduleManagerTest, IntervalTimerTicksRepeatTimesAndLeavesOneFrameLater) {
+    const int id = ScheduleManager::AddTimer(Recorder(), 1, 0, 3, false);
+    EXPECT_EQ(id, 101);
+    Seconds(3.0, 0.05);
+    ASSERT_EQ(ticks.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ticks[i].at, i + 1, 0.051) << i;
+        EXPECT_EQ(ticks[i].isDone, i == 2) << i;
+    }
+    EXPECT_FLOAT_EQ(ticks[2].elapsed, 3);
+    EXPECT_TRUE(ScheduleManager::timers.contains(id));
+    Frames(1);
+    EXPECT_FALSE(ScheduleManager::timers.contains(id));
+    EXPECT_EQ(ScheduleManager::GetTimer(id), nullptr);
+}
+
+TEST_F(ScheduleManagerTest, CountdownTicksEveryIntervalThenOnceDone) {
+    ScheduleManager::AddCountdown(Recorder(), 10, 1, 0, false);
+    Seconds(12, 0.05);
+    ASSERT_EQ(ticks.size(), 10u);
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(ticks[i].isDone) << i;
+    EXPECT_TRUE(ticks[9].isDone);
+    EXPECT_NEAR(ticks[9].at, 10, 0.051);
+    EXPECT_FLOAT_EQ(ticks[9].elapsed, 10);
+}
+
+TEST_F(ScheduleManagerTest, PausingACountdownShiftsItsEndAndFreezesElapsedTime) {
+    const int id = ScheduleManager::AddCountdown(Recorder(), 10, 1, 0, false);
+    Seconds(2, 0.05);
+    ScheduleManager::Pause(id);
+    const float frozen = ScheduleManager::GetTimer(id)->GetElapsedTime();
+    Seconds(5, 0.05);
+    EXPECT_FLOAT_EQ(ScheduleManager::GetTimer(id)->GetElapsedTime(), frozen);
+    const size_t ticksWhilePaused = ticks.size();
+    ScheduleManager::Resume(id);
+    Seconds(7.9, 0.05);
+    EXPECT_FALSE(ticks.back().isDone) << "not yet: the pause added five seconds";
+    Seconds(0.2, 0.05);
+    EXPECT_EQ(ticksWhilePaused, 2u);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_TRUE(ticks.back().isDone);
+    EXPECT_NEAR(ticks.back().at, 15, 0.11);
+}
+
+TEST_F(ScheduleManagerTest, StopBeforeTheFirstPassPreventsEveryTick) {
+    const int stopped = ScheduleManager::AddTimer(Recorder(), 0, 0, -1, false);
+    ScheduleManager::Stop(stopped);
+    EXPECT_EQ(ScheduleManager::GetTimer(stopped), nullptr);
+    const int running = ScheduleManager::AddTimer(Recorder(), 0.5f, 0, -1, false);
+    Seconds(1.2, 0.05);
+    EXPECT_EQ(ticks.size(), 2u);
+    ScheduleManager::Stop(running);
+    Seconds(2, 0.05);
+    EXPECT_EQ(ticks.size(), 2u) << "a stopped timer makes no further callback";
+}
+
+TEST_F(ScheduleManagerTest, FrameTimerTicksEveryFrameAfterItsDelay) {
+    ScheduleManager::AddFrame([this](bool isDone, float) { ticks.push_back({double(Time::FrameCount()), isDone, 0}); },
+                              2, false);
+    Frames(5);
+    ASSERT_EQ(ticks.size(), 4u);
+    EXPECT_EQ(ticks.front().at, 2);
+    EXPECT_EQ(ticks.back().at, 5);
+}
+
+TEST_F(ScheduleManagerTest, ASecondSchedulerRemovesItselfAndNoSchedulerRefusesTimers) {
+    auto* first = ScheduleManager::instance.Get();
+    auto* second = SceneObject::Create("Other")->AddComponent<ScheduleManager>();
+    Frames(1);
+    EXPECT_EQ(ScheduleManager::instance.Get(), first);
+    EXPECT_EQ(SceneObject::Create("Probe")->GetComponent<ScheduleManager>(), nullptr);
+    (void)second;
+
+    SceneObject::Destroy(&first->Owner());
+    Frames(1);
+    EXPECT_FALSE(ScheduleManager::instance);
+    EXPECT_EQ(ScheduleManager::AddTimer(Recorder(), 1), -1);
+    EXPECT_EQ(ScheduleManager::AddFrame(Recorder()), -1);
+    EXPECT_EQ(ScheduleManager::AddCountdown(Recorder(), 1, 1), -1);
+    EXPECT_FALSE(ScheduleManager::AddRoutine([]() -> Routine { co_return; }()).has_value());
+}
+
+TEST_F(ScheduleManagerTest, RoutinesRunOnTheSchedulerAndCanBeRemoved) {
+    int steps = 0;
+    auto handle = ScheduleManager::AddRoutine([](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await WaitSeconds{1};
+        }
+    }(steps));
+    ASSERT_TRUE(handle.has_value());
+    Seconds(2.5, 0.05);
+    EXPECT_EQ(steps, 3);
+    ScheduleManager::RemoveRoutine(*handle);
+    Seconds(2, 0.05);
+    EXPECT_EQ(steps, 3);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "frame/TimerManager.h"
+#include "tests/support/TestSupport.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+using namespace engine;
+using Pim::TimerManager;
+
+namespace {
+
+// Drives both passes from the loop, as the host-callback receiver does in the module.
+class TimerDriver : public Component {
+protected:
+    void FixedUpdate() override { TimerManager::Instance().DoFixUpdate(); }
+    void Update() override { TimerManager::Instance().DoUpdate(); }
+};
+
+class TimerManagerTest : public testing_support::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        SceneObject::Create("Native")->AddComponent<TimerDriver>();
+        TimerManager::Instance().Init();
+    }
+
+    TimerManager::Callback Recorder(std::vector<double>& out) {
+        return [&out] { out.push_back(Time::UnscaledTime()); };
+    }
+
+    static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 0.021) << "call " << i;
+    }
+};
+
+struct FixedCase {
+    float interval;
+    int count;
+    float start;
+    double run;
+    std::vector<double> expected;
+};
+
+TEST_F(TimerManagerTest, CountAndStartSetWhenAndHowOftenAFixedTimerFires) {
+    const std::vector<FixedCase> cases = {
+        {1, 0, 0, 3.5, {1, 2, 3}},            // for ever, once a second
+        {2, 1, 0, 5, {2}},                    // once, two seconds later
+        {1, 3, 5, 10, {5, 6, 7}},             // first after start, then at interval
+        {0, 3, 0, 1, {0.02, 0.04, 0.06}},     // interval 0: every pass
+    };
+    for (const auto& c : cases) {
+        std::vector<double> calls;
+        const double added = Time::UnscaledTime();
+        const int id = TimerManager::Instance().CallActionDelay(Recorder(calls), c.interval, c.count, c.start);
+        Seconds(c.run, 0.02);
+        for (double& t : calls) t -= added;
+        ExpectTimes(calls, c.expected);
+        EXPECT_EQ(TimerManager::Instance().ContainTimer(id), c.count == 0) << "interval " << c.interval;
+        TimerManager::Instance().DeleteTimer(id);
+    }
+}
+
+TEST_F(TimerManagerTest, IdsCountFromOneAcrossBothTables) {
+    auto& timers = TimerManager::Instance();
+    EXPECT_EQ(timers.CallActionDelay([] {}, 1), 1);
+    EXPECT_EQ(timers.CallActionDelta([] {}, 1), 2);
+    EXPECT_EQ(timers.CallActionDelay([] {}, 1), 3);
+}
+
+TEST_F(TimerManagerTest, APausedTimerWhoseTimeHasPassedFiresAtTheFirstPassAfterRecovery) {
+    std::vector<double> calls;
+    const int id = TimerManager::Instance().CallActionDelay(Recorder(calls), 1, 0, 0);
+    TimerManager::Instance().PauseTimer(id);
+    Seconds(3, 0.02);
+    EXPECT_TRUE(calls.empty());
+    TimerManager::Instance().RecoverTimer(id);
+    Frames(1, 0.02);
+    ExpectTimes(calls, {3.02});
+    Seconds(1, 0.02);
+    ExpectTimes(calls, {3.02, 4.02});
+}
+
+TEST_F(TimerManagerTest, DeltaTimersFollowTheScaledClock) {
+    std::vector<double> calls;
+    Time::SetTimeScale(0.5f);
+    TimerManager::Instance().CallActionDelta([&] { calls.push_back(Time::GameTime()); }, 1, 2, 0);
+    Seconds(3, 0.02);
+    ExpectTimes(calls, {1});
+    Seconds(2, 0.02);
+    ExpectTimes(calls, {1, 2});
+}
+
+TEST_F(TimerManagerTest, BadArgumentsAndUnknownIdsLogTheirLines) {
+    auto& timers = TimerManager::Instance();
+    EXPECT_EQ(timers.CallActionDelay([] {}, -1, 1, 0), 0);
+    EXPECT_EQ(timers.CallActionDelay([] {}, 1.5f, -2, 0), 0);
+    EXPECT_EQ(timers.CallActionDelay([] {}, 1, 0, -0.25f), 0);
+    EXPECT_EQ(timers.CallActionDelta([] {}, -1, 1, 0), 0);
+    EXPECT_NE(timers.CallActionDelta([] {}, 1, 0, -3), 0) << "a negative start is accepted on the delta table";
+    timers.PauseTimer(99);
+    timers.RecoverTimer(98);
+    timers.SetFixTimerStatus(97, true);
+    EXPECT_EQ(Log().Texts(LogLevel::Error),
+              (std::vector<std::string>{"error add timer args:-11-1", "error add timer args:1.5-21.5",
+                                        "error add timer args:10-0.25", "error add timer args:-1,1,0",
+                                        "pause timer no id:99", "recover timer no id:98", "pause timer no id:97"}));
+}
+
+TEST_F(TimerManagerTest, AThrowingCallbackIsLoggedAndTheTimerGoesOn) {
+    int calls = 0;
+    TimerManager::Instance().CallActionDelay(
+        [&] {
+            ++calls;
+            throw std::runtime_error("broken reward");
+        },
+        1, 0, 0);
+    Seconds(2.5, 0.02);
+    EXPECT_EQ(calls, 2);
+    const auto errors = Log().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("broken reward\ntimer 1 added at ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("TimerManagerTest.cpp"), std::string::npos) << errors[0];
+}
+
+TEST_F(TimerManagerTest, CancelAllKeepsFixedTimersAndDeletionWithinAPassIsHonoured) {
+    auto& timers = TimerManager::Instance();
+    int secondCalls = 0;
+    int second = 0;
+    const int first = timers.CallActionDelay([&] { timers.DeleteTimer(second); }, 1, 0, 0);
+    second = timers.CallActionDelay([&] { ++secondCalls; }, 1, 0, 0);
+    Seconds(1.5, 0.02);
+    EXPECT_EQ(secondCalls, 0) << "deleted by an earlier callback of the same pass";
+
+    const int kept = timers.CallActionDelta([] {}, 1);
+    timers.SetFixTimerStatus(kept, true);
+    timers.CallActionDelta([] {}, 1);
+    timers.CancelAllTime();
+    EXPECT_FALSE(timers.ContainTimer(first));
+    EXPECT_TRUE(timers.ContainTimer(kept));
+    EXPECT_EQ(timers.Count(), 1u);
+}
+
+TEST_F(TimerManagerTest, ATimerOfAnOwnerThatIsGoneEndsWithoutACall) {
+    int calls = 0;
+    auto* view = SceneObject::Create("View");
+    const int id = TimerManager::Instance().CallActionDelay([&] { ++calls; }, 1, 0, 0, view);
+    SceneObject::Destroy(view);
+    Seconds(2, 0.02);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(TimerManager::Instance().ContainTimer(id));
+}
+
+}  // namespace
