@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// What the window reports to the runner, in screen pixels (origin top left, y down).
+struct PlatformEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, FocusLost, FocusGained, Resized, Quit };
+    Kind kind = Kind::Quit;
+    float x = 0;
+    float y = 0;
+    // 0 is the primary button; 1 the secondary (right) button; 2 the middle one.
+    int button = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Rendered texts kept for reuse; past this many, the least recently used are dropped.
+constexpr size_t TEXT_CACHE_LIMIT = 512;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, std::shared_ptr<SdlFont> font) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Offscreen renderer failed: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, std::move(font)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("Window renderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, std::move(font)));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, std::shared_ptr<SdlFont> uiFont)
+    : renderer(sdlRenderer), surface(target), font(std::move(uiFont)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, texture] : textures)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : texts)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer, &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &h);
+    return h;
+}
+
+SDL_Texture* SdlRenderer::Texture(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto found = textures.find(path);
+    if (found != textures.end()) return found->second;
+    SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
+    if (!texture) Log::Error("Texture could not be loaded: " + path + " (" + IMG_GetError() + ")");
+    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures[path] = texture;  // a failed load is remembered, so it is reported once
+    return texture;
+}
+
+void SdlRenderer::Draw(const DrawList& list, Color background) {
+    ++frame;
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
+                           Channel(background.a));
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& command : list.Commands()) {
+        switch (command.kind) {
+            case DrawCommand::Kind::Mesh: DrawMesh(command); break;
+            case DrawCommand::Kind::Text: DrawText(command); break;
+            case DrawCommand::Kind::PushClip: {
+                Clip clip{command.x, command.y, command.w, command.h};
+                if (!clips.empty()) {
+                    const Clip& outer = clips.back();
+                    const float x0 = std::max(clip.x, outer.x);
+                    const float y0 = std::max(clip.y, outer.y);
+                    const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+                    const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+                    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+                }
+                clips.push_back(clip);
+                ApplyClip();
+                break;
+            }
+            case DrawCommand::Kind::PopClip:
+                if (!clips.empty()) clips.pop_back();
+                ApplyClip();
+                break;
+        }
+    }
+    if (texts.size() > TEXT_CACHE_LIMIT) {
+        std::vector<std::pair<uint64_t, std::string>> byAge;
+        for (auto& [key, entry] : texts) byAge.emplace_back(entry.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (size_t i = 0; i < byAge.size() - TEXT_CACHE_LIMIT / 2; ++i) {
+            SDL_DestroyTexture(texts[byAge[i].second].texture);
+            texts.erase(byAge[i].second);
+        }
+    }
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const Clip& c = clips.back();
+    const int x0 = static_cast<int>(std::floor(c.x));
+    const int y0 = static_cast<int>(std::floor(c.y));
+    const SDL_Rect rect{x0, y0, std::max(0, static_cast<int>(std::ceil(c.x + c.w)) - x0),
+                        std::max(0, static_cast<int>(std::ceil(c.y + c.h)) - y0)};
+    if (rect.w == 0 || rect.h == 0) {
+        // An empty clip hides everything; SDL treats an empty rectangle as no clip at all.
+        const SDL_Rect offscreen{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer, &offscreen);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void SdlRenderer::DrawMesh(const DrawCommand& command) {
+    if (command.vertices.empty() || command.indices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (!command.texture.empty()) {
+        texture = Texture(command.texture);
+        if (!texture) return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(command.vertices.size());
+    for (const DrawVertex& v : command.vertices) {
+        vertices.push_back({{v.position.x, v.position.y},
+                            {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                            {v.uv.x, v.uv.y}});
+    }
+    std::vector<int> indices;
+    indices.reserve(command.indices.size());
+    for (uint32_t i : command.indices)
+        if (i < vertices.size()) indices.push_back(static_cast<int>(i));
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    if (command.text.empty() || !font || command.color.a <= 0) return;
+    TTF_Font* ttf = font->At(command.fontSize);
+    if (!ttf) return;
+    const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::lround(command.w))) : 0;
+    const std::string key = std::to_string(std::lround(command.fontSize)) + "|" + std::to_string(wrapWidth) + "|" +
+                            std::to_string(static_cast<int>(command.align)) + "|" + command.text;
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* rendered = nullptr;
+        const bool multiline = wrapWidth > 0 || command.text.find('\n') != std::string::npos;
+        if (multiline) {
+            const int align = static_cast<int>(command.align) % 3;
+            TTF_SetFontWrappedAlign(ttf, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                         : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                      : TTF_WRAPPED_ALIGN_RIGHT);
+            rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, command.text.c_str(), white, static_cast<Uint32>(wrapWidth));
+        } else {
+            rendered = TTF_RenderUTF8_Blended(ttf, command.text.c_str(), white);
+        }
+        TextEntry entry;
+        if (rendered) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer, rendered);
+            entry.width = rendered->w;
+            entry.height = rendered->h;
+            SDL_FreeSurface(rendered);
+        }
+        found = texts.emplace(key, entry).first;
+    }
+    TextEntry& entry = found->second;
+    entry.lastUsed = frame;
+    if (!entry.texture) return;
+    const int column = static_cast<int>(command.align) % 3;
+    const int row = static_cast<int>(command.align) / 3;
+    const float x = command.x + (column == 0 ? 0 : column == 1 ? (command.w - entry.width) / 2 : command.w - entry.width);
+    const float y = command.y + (row == 0 ? 0 : row == 1 ? (command.h - entry.height) / 2 : command.h - entry.height);
+    SDL_SetTextureColorMod(entry.texture, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b));
+    SDL_SetTextureAlphaMod(entry.texture, Channel(command.color.a));
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
+}
+
+void SdlRenderer::Present() {
+    if (!surface) SDL_RenderPresent(renderer);
+}
+
+bool SdlRenderer::SavePng(const std::string& file) {
+    const int w = Width();
+    const int h = Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot could not be written to " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

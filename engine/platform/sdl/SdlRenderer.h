@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/platform/sdl/SdlFont.h"
+#include "engine/ui/DrawList.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// Draws a DrawList with SDL2: meshes with their textures (loaded once by file path), texts with
+// the UI font, and nested clip rectangles. It targets either a window or an offscreen surface;
+// the offscreen one needs no display and is what screenshots use.
+class SdlRenderer {
+public:
+    // An offscreen target of the given size in pixels.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, std::shared_ptr<SdlFont> font);
+    // A renderer for an existing window.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(const DrawList& list, Color background);
+    void Present();
+    // Writes what was last drawn to a PNG file; false (with an error line) when it cannot.
+    bool SavePng(const std::string& file);
+    int Width() const;
+    int Height() const;
+    // Number of textures and rendered texts held.
+    size_t CachedTextures() const { return textures.size() + texts.size(); }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::shared_ptr<SdlFont> font);
+    SDL_Texture* Texture(const std::string& path);
+    void DrawMesh(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    void ApplyClip();
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;  // set for offscreen targets
+    std::shared_ptr<SdlFont> font;
+    std::unordered_map<std::string, SDL_Texture*> textures;
+    std::unordered_map<std::string, TextEntry> texts;
+    struct Clip {
+        float x, y, w, h;
+    };
+    std::vector<Clip> clips;
+    uint64_t frame = 0;
+};
+
+}  // namespace engine

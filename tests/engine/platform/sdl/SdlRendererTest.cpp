@@ -1,0 +1,94 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "tests/support/TestSupport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+class SdlRendererTest : public testing_support::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        font = SdlFont::Open();
+        ASSERT_TRUE(font) << "the UI font is installed by the dev script";
+        renderer = SdlRenderer::CreateOffscreen(200, 100, font);
+        ASSERT_TRUE(renderer);
+    }
+
+    // The colour of one pixel of a PNG, as 0xAARRGGBB.
+    static uint32_t PixelOf(const std::string& file, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return 0;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        const uint32_t pixel = static_cast<uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x];
+        SDL_FreeSurface(argb);
+        return pixel;
+    }
+
+    static int CountNonBackground(const std::string& file, int x0, int y0, int x1, int y1, uint32_t background) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += PixelOf(file, x, y) != background;
+        return count;
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<SdlFont> font;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, DrawsQuadsClipsAndTextOffscreenIntoAPng) {
+    DrawList list;
+    const Vec2 quad[4] = {{10, 10}, {60, 10}, {60, 40}, {10, 40}};
+    list.AddQuad("", quad, {0, 0}, {1, 1}, Color{1, 0, 0, 1});
+    list.PushClip(0, 50, 30, 50);
+    const Vec2 clipped[4] = {{0, 50}, {100, 50}, {100, 100}, {0, 100}};
+    list.AddQuad("", clipped, {0, 0}, {1, 1}, Color{0, 0, 1, 1});
+    list.PopClip();
+    list.AddText("得分 Score 100", 70, 0, 130, 50, 20, Color{1, 1, 1, 1}, TextAlign::MiddleCenter, false);
+    renderer->Draw(list, Color{0, 0, 0, 1});
+    const std::string file = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(renderer->SavePng(file));
+
+    EXPECT_EQ(PixelOf(file, 30, 20), 0xffff0000u);
+    EXPECT_EQ(PixelOf(file, 5, 5), 0xff000000u);
+    EXPECT_EQ(PixelOf(file, 20, 70), 0xff0000ffu) << "inside the clip";
+    EXPECT_EQ(PixelOf(file, 50, 70), 0xff000000u) << "outside the clip";
+    // The text's Chinese and Latin halves both leave ink.
+    EXPECT_GT(CountNonBackground(file, 70, 10, 110, 40, 0xff000000u), 20);
+    EXPECT_GT(CountNonBackground(file, 130, 10, 200, 40, 0xff000000u), 20);
+}
+
+TEST_F(SdlRendererTest, TexturedMeshesUseTheirPngAndAMissingTextureIsReportedOnce) {
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(green, nullptr, 0xff00ff00u);
+    const std::string png = (dir.Path() / "green.png").string();
+    ASSERT_EQ(IMG_SavePNG(green, png.c_str()), 0);
+    SDL_FreeSurface(green);
+
+    DrawList list;
+    const Vec2 quad[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    list.AddQuad(png, quad, {0, 0}, {1, 1}, Color{1, 1, 1, 1});
+    const Vec2 other[4] = {{100, 0}, {150, 0}, {150, 50}, {100, 50}};
+    list.AddQuad((dir.Path() / "missing.png").string(), other, {0, 0}, {1, 1}, Color{1, 1, 1, 1});
+    renderer->Draw(list, Color{0, 0, 0, 1});
+    renderer->Draw(list, Color{0, 0, 0, 1});
+    const std::string file = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(renderer->SavePng(file));
+    EXPECT_EQ(PixelOf(file, 25, 25), 0xff00ff00u);
+    EXPECT_EQ(PixelOf(file, 125, 25), 0xff000000u);
+    EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(SdlRendererTest, RealFontMeasuresWiderTextWider) {
+    EXPECT_GT(font->MeasureLine("得分得分", 20).x, font->MeasureLine("得分", 20).x);
+    EXPECT_GT(font->LineHeight(40), font->LineHeight(20));
+    const auto lines = font->WrapLines("这是一个很长的句子需要换行显示", 20, 100);
+    EXPECT_GT(lines.size(), 1u);
+}
+
+}  // namespace
