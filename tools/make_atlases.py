@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Builds the sprite atlases under assets/Atlas from the art sources under tools/art.
+
+Each folder tools/art/NAME becomes assets/Atlas/NAME.png and assets/Atlas/NAME.json. SVG files are
+rendered at their own size with rsvg-convert, PNG files are taken as they are. An optional
+slices.json in the folder gives nine-slice borders per sprite: {"panel": [left, bottom, right, top]}.
+
+Needs Debian's python3-pil and librsvg2-bin. Run it after changing the art; the results are committed.
+"""
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ART = ROOT / "tools" / "art"
+OUT = ROOT / "assets" / "Atlas"
+PADDING = 2
+MAX_WIDTH = 2048
+
+
+def render(source: pathlib.Path, scratch: pathlib.Path) -> Image.Image:
+    if source.suffix == ".png":
+        return Image.open(source).convert("RGBA")
+    target = scratch / (source.stem + ".png")
+    subprocess.run(["rsvg-convert", "-o", str(target), str(source)], check=True)
+    return Image.open(target).convert("RGBA")
+
+
+def pack(images):
+    """Shelf packing, tallest first: returns placements and the atlas size."""
+    order = sorted(images.items(), key=lambda item: (-item[1].height, item[0]))
+    width = min(MAX_WIDTH, max(image.width for _, image in order) + 2 * PADDING)
+    width = max(width, 256)
+    x = y = shelf = 0
+    placed = {}
+    for name, image in order:
+        if x + image.width + PADDING > width:
+            x = 0
+            y += shelf + PADDING
+            shelf = 0
+        placed[name] = (x + PADDING, y + PADDING)
+        x += image.width + PADDING
+        shelf = max(shelf, image.height + PADDING)
+    height = y + shelf + PADDING
+    return placed, width, height
+
+
+def build(folder: pathlib.Path):
+    slices = {}
+    if (folder / "slices.json").exists():
+        slices = json.loads((folder / "slices.json").read_text())
+    with tempfile.TemporaryDirectory() as scratch:
+        sources = sorted(p for p in folder.iterdir() if p.suffix in (".svg", ".png"))
+        images = {p.stem: render(p, pathlib.Path(scratch)) for p in sources}
+    placed, width, height = pack(images)
+    atlas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    frames = []
+    for name in sorted(images):
+        image = images[name]
+        x, y = placed[name]
+        atlas.paste(image, (x, y))
+        frame = {"name": name, "x": x, "y": y, "w": image.width, "h": image.height}
+        if name in slices:
+            frame["border"] = slices[name]
+        frames.append(frame)
+    OUT.mkdir(parents=True, exist_ok=True)
+    atlas.save(OUT / (folder.name + ".png"), optimize=True)
+    description = {"texture": folder.name + ".png", "frames": frames}
+    (OUT / (folder.name + ".json")).write_text(json.dumps(description, indent=1, ensure_ascii=False) + "\n")
+    print(f"Atlas/{folder.name}: {len(frames)} sprites, {width}x{height}")
+
+
+def main():
+    names = sys.argv[1:] or sorted(p.name for p in ART.iterdir() if p.is_dir())
+    for name in names:
+        build(ART / name)
+
+
+if __name__ == "__main__":
+    main()
