@@ -87,6 +87,15 @@ void MainLoop::RemoveHook(HookId id) {
         if (hook.id == id.id) hook.run = nullptr;
 }
 
+void MainLoop::AddBusyProbe(std::function<bool()> probe) { busyProbes.push_back(std::move(probe)); }
+
+bool MainLoop::WantsNextFrame() const {
+    if (RoutineRunner::Instance().NeedsFrameSoon(0.1)) return true;
+    for (const auto& probe : busyProbes)
+        if (probe()) return true;
+    return false;
+}
+
 void MainLoop::RunHooks(Phase phase) {
     // Hooks may add hooks; walk by index so additions run from the next frame on.
     const size_t count = hooks.size();

@@ -30,6 +30,12 @@ public:
     HookId AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(HookId id);
 
+    // Adds a check that says a service has work for the next frame (a running tween, say).
+    void AddBusyProbe(std::function<bool()> probe);
+    // Whether the next frame has work: a routine due soon or waiting on frames, or a busy service.
+    // The runner sleeps while this and the screen stay unchanged.
+    bool WantsNextFrame() const;
+
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
 
@@ -46,6 +52,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Hook> hooks;
+    std::vector<std::function<bool()>> busyProbes;
     uint64_t nextHookId = 1;
     int targetFrameRate = 60;
 };

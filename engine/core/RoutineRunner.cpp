@@ -186,6 +186,22 @@ size_t RoutineRunner::Count() const {
                                              [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
+bool RoutineRunner::NeedsFrameSoon(double withinSeconds) const {
+    for (const auto& e : entries) {
+        if (e->finished || e->stopRequested) continue;
+        switch (e->kind) {
+            case RoutineWait::Kind::Seconds:
+                if (e->wakeTime - Time::GameTime() <= withinSeconds) return true;
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                if (e->wakeTime - Time::UnscaledTime() <= withinSeconds) return true;
+                break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
 void RoutineRunner::RunPhase() {
     ++passDepth;
     const long long frame = Time::FrameCount();

@@ -23,6 +23,8 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
+    // Whether a routine waits on frames or conditions, or on a time due within the given seconds.
+    bool NeedsFrameSoon(double withinSeconds) const;
 
     // The loop's routine phase: resumes the routines whose seconds, frame or condition wait is over.
     void RunPhase();
