@@ -60,6 +60,9 @@ public:
     // Searches this object and then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    // Every T on this object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -117,6 +120,16 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     for (const auto& child : children)
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy) return found;
+    for (T* own : GetComponents<T>()) found.push_back(own);
+    for (const auto& child : children)
+        for (T* more : child->GetComponentsInChildren<T>(includeInactive)) found.push_back(more);
+    return found;
 }
 
 template <class T>
