@@ -1,6 +1,12 @@
 #include "frame/TimeUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace Pim {
 namespace {
@@ -25,7 +31,39 @@ void AppendPadded(std::string& out, int value, bool pad) {
     out += std::to_string(value);
 }
 
+int FloorToInt(double value) {
+    constexpr double LOW = std::numeric_limits<int>::min();
+    constexpr double HIGH = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::floor(value), LOW, HIGH));
+}
+
+engine::SequenceHandle CountUp(double start, double target, std::function<void(double)> onValue, float time) {
+    return engine::Tween::Sequence().Append(engine::Tween::Value(start, target, time, std::move(onValue)));
+}
+
 }  // namespace
+
+engine::SequenceHandle TimeUtils::IncreaseAnim(int start, int target, std::function<void(int)> callback,
+                                               float time) {
+    if (!callback) engine::Log::Warning("TimeUtils.IncreaseAnim: no callback; the count-up shows nothing");
+    return CountUp(
+        start, target,
+        [callback = std::move(callback)](double v) {
+            if (callback) callback(FloorToInt(v));
+        },
+        time);
+}
+
+engine::SequenceHandle TimeUtils::IncreaseAnim(float start, float target, std::function<void(float)> callback,
+                                               float time) {
+    if (!callback) engine::Log::Warning("TimeUtils.IncreaseAnim: no callback; the count-up shows nothing");
+    return CountUp(
+        start, target,
+        [callback = std::move(callback)](double v) {
+            if (callback) callback(static_cast<float>(std::floor(v)));
+        },
+        time);
+}
 
 long long TimeUtils::GetLocalTimeStamp() {
     return engine::WallClock::NowMs();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/WallClock.h"
+#include "engine/tween/SequenceHandle.h"
 #include "frame/ArrayUtils.h"
 
 namespace Pim {
@@ -34,6 +36,14 @@ public:
     // "RRGGBBAA" (exactly eight hex digits, either case) to a colour with each channel byte / 255.
     // Anything else is logged as an error and gives opaque white, the neutral tint.
     static engine::Color HexToColor(std::string_view hex);
+
+    // A count-up: a sequence of one tween from start to target over time seconds with the tween
+    // service's default ease, handing the value rounded down (to a whole number) to callback on every
+    // update. Kill the returned sequence to stop it.
+    static engine::SequenceHandle IncreaseAnim(int start, int target, std::function<void(int)> callback,
+                                               float time);
+    static engine::SequenceHandle IncreaseAnim(float start, float target, std::function<void(float)> callback,
+                                               float time);
 
     // The weighted and uniform picks of ArrayUtils::RandomItem.
     template <class... Args>
