@@ -1,0 +1,282 @@
+#include "engine/template/AssetCodecs.h"
+#include "engine/template/BuiltinRegistrations.h"
+#include "engine/template/ComponentType.h"
+#include "engine/template/LinkCodecs.h"
+#include "engine/template/Record.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+template <>
+struct RecordFields<SelectableColors> {
+    static const FieldSet<SelectableColors>& Get() {
+        static const auto fields = FieldSet<SelectableColors>()
+                                       .Add("normal", &SelectableColors::normal)
+                                       .Add("pressed", &SelectableColors::pressed)
+                                       .Add("disabled", &SelectableColors::disabled);
+        return fields;
+    }
+};
+
+template <>
+struct RecordFields<LayoutPadding> {
+    static const FieldSet<LayoutPadding>& Get() {
+        static const auto fields = FieldSet<LayoutPadding>()
+                                       .Add("left", &LayoutPadding::left)
+                                       .Add("right", &LayoutPadding::right)
+                                       .Add("top", &LayoutPadding::top)
+                                       .Add("bottom", &LayoutPadding::bottom);
+        return fields;
+    }
+};
+
+#define PIM_ENUM_MEMBER(Type, member) \
+    EnumMember<Type> {                \
+#member, Type::member         \
+    }
+
+constexpr EnumMember<TextAlign> TEXT_ALIGNS[] = {
+    PIM_ENUM_MEMBER(TextAlign, UpperLeft),    PIM_ENUM_MEMBER(TextAlign, UpperCenter),
+    PIM_ENUM_MEMBER(TextAlign, UpperRight),   PIM_ENUM_MEMBER(TextAlign, MiddleLeft),
+    PIM_ENUM_MEMBER(TextAlign, MiddleCenter), PIM_ENUM_MEMBER(TextAlign, MiddleRight),
+    PIM_ENUM_MEMBER(TextAlign, LowerLeft),    PIM_ENUM_MEMBER(TextAlign, LowerCenter),
+    PIM_ENUM_MEMBER(TextAlign, LowerRight),
+};
+constexpr std::span<const EnumMember<TextAlign>> EnumMembers(TextAlign) {
+    return TEXT_ALIGNS;
+}
+
+constexpr EnumMember<Image::Type> IMAGE_TYPES[] = {PIM_ENUM_MEMBER(Image::Type, Simple),
+                                                   PIM_ENUM_MEMBER(Image::Type, Sliced),
+                                                   PIM_ENUM_MEMBER(Image::Type, Filled)};
+constexpr std::span<const EnumMember<Image::Type>> EnumMembers(Image::Type) {
+    return IMAGE_TYPES;
+}
+
+constexpr EnumMember<Image::FillMethod> FILL_METHODS[] = {PIM_ENUM_MEMBER(Image::FillMethod, Horizontal),
+                                                          PIM_ENUM_MEMBER(Image::FillMethod, Vertical),
+                                                          PIM_ENUM_MEMBER(Image::FillMethod, Radial360)};
+constexpr std::span<const EnumMember<Image::FillMethod>> EnumMembers(Image::FillMethod) {
+    return FILL_METHODS;
+}
+
+constexpr EnumMember<Text::HorizontalOverflow> HORIZONTAL_OVERFLOWS[] = {
+    PIM_ENUM_MEMBER(Text::HorizontalOverflow, Wrap), PIM_ENUM_MEMBER(Text::HorizontalOverflow, Overflow)};
+constexpr std::span<const EnumMember<Text::HorizontalOverflow>> EnumMembers(Text::HorizontalOverflow) {
+    return HORIZONTAL_OVERFLOWS;
+}
+
+constexpr EnumMember<Text::VerticalOverflow> VERTICAL_OVERFLOWS[] = {
+    PIM_ENUM_MEMBER(Text::VerticalOverflow, Truncate), PIM_ENUM_MEMBER(Text::VerticalOverflow, Overflow)};
+constexpr std::span<const EnumMember<Text::VerticalOverflow>> EnumMembers(Text::VerticalOverflow) {
+    return VERTICAL_OVERFLOWS;
+}
+
+constexpr EnumMember<Selectable::Transition> TRANSITIONS[] = {
+    PIM_ENUM_MEMBER(Selectable::Transition, None), PIM_ENUM_MEMBER(Selectable::Transition, ColorTint)};
+constexpr std::span<const EnumMember<Selectable::Transition>> EnumMembers(Selectable::Transition) {
+    return TRANSITIONS;
+}
+
+constexpr EnumMember<Canvas::RenderMode> RENDER_MODES[] = {
+    PIM_ENUM_MEMBER(Canvas::RenderMode, ScreenSpaceOverlay),
+    PIM_ENUM_MEMBER(Canvas::RenderMode, ScreenSpaceCamera), PIM_ENUM_MEMBER(Canvas::RenderMode, WorldSpace)};
+constexpr std::span<const EnumMember<Canvas::RenderMode>> EnumMembers(Canvas::RenderMode) {
+    return RENDER_MODES;
+}
+
+constexpr EnumMember<CanvasScaler::ScaleMode> SCALE_MODES[] = {
+    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ConstantPixelSize),
+    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ScaleWithScreenSize),
+    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ConstantPhysicalSize)};
+constexpr std::span<const EnumMember<CanvasScaler::ScaleMode>> EnumMembers(CanvasScaler::ScaleMode) {
+    return SCALE_MODES;
+}
+
+constexpr EnumMember<CanvasScaler::ScreenMatchMode> SCREEN_MATCH_MODES[] = {
+    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight),
+    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, Expand),
+    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, Shrink)};
+constexpr std::span<const EnumMember<CanvasScaler::ScreenMatchMode>> EnumMembers(
+    CanvasScaler::ScreenMatchMode) {
+    return SCREEN_MATCH_MODES;
+}
+
+constexpr EnumMember<GraphicRaycaster::BlockingObjects> BLOCKING_OBJECTS[] = {
+    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, None),
+    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, TwoD),
+    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, ThreeD),
+    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, All)};
+constexpr std::span<const EnumMember<GraphicRaycaster::BlockingObjects>> EnumMembers(
+    GraphicRaycaster::BlockingObjects) {
+    return BLOCKING_OBJECTS;
+}
+
+#undef PIM_ENUM_MEMBER
+
+namespace detail {
+namespace {
+
+const FieldSet<Graphic>& GraphicFields() {
+    static const auto fields = FieldSet<Graphic>()
+                                   .Add("color", &Graphic::GetColor, &Graphic::SetColor)
+                                   .Add("raycastTarget", &Graphic::raycastTarget);
+    return fields;
+}
+
+const FieldSet<Selectable>& SelectableFields() {
+    static const auto fields =
+        FieldSet<Selectable>()
+            .Add("interactable", &Selectable::GetInteractable, &Selectable::SetInteractable)
+            .Add("transition", &Selectable::transition)
+            .Add("colors", &Selectable::colors)
+            .Add("targetGraphic", &Selectable::GetTargetGraphic, &Selectable::SetTargetGraphic);
+    return fields;
+}
+
+const FieldSet<LayoutGroup>& LayoutGroupFields() {
+    static const auto fields = FieldSet<LayoutGroup>()
+                                   .Add("padding", &LayoutGroup::padding)
+                                   .Add("spacing", &LayoutGroup::spacing)
+                                   .Add("childAlignment", &LayoutGroup::childAlignment)
+                                   .Add("childControlWidth", &LayoutGroup::childControlWidth)
+                                   .Add("childControlHeight", &LayoutGroup::childControlHeight)
+                                   .Add("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
+                                   .Add("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
+    return fields;
+}
+
+void RegisterLayoutAndCanvas() {
+    // Other components may have added the rectangle already (a canvas does when it wakes).
+    ComponentTypes::Register<RectTransform>(
+        "RectTransform",
+        FieldSet<RectTransform>()
+            .Add("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+            .Add("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+            .Add("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+            .Add("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+            .Add("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+            .Add("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
+            .Add("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax),
+        [](SceneObject& object) {
+            auto* rect = object.GetComponent<RectTransform>();
+            return rect ? rect : object.AddComponent<RectTransform>();
+        });
+    ComponentTypes::Register<Canvas>(
+        "Canvas", FieldSet<Canvas>()
+                      .Add("renderMode", &Canvas::GetRenderMode, &Canvas::SetRenderMode)
+                      .Add("worldCamera", &Canvas::GetWorldCamera, &Canvas::SetWorldCamera)
+                      .Add("planeDistance", &Canvas::GetPlaneDistance, &Canvas::SetPlaneDistance)
+                      .Add("overrideSorting", &Canvas::GetOverrideSorting, &Canvas::SetOverrideSorting)
+                      .Add("sortingOrder", &Canvas::GetSortingOrder, &Canvas::SetSortingOrder));
+    ComponentTypes::Register<CanvasScaler>(
+        "CanvasScaler",
+        FieldSet<CanvasScaler>()
+            .Add("uiScaleMode", &CanvasScaler::GetUiScaleMode, &CanvasScaler::SetUiScaleMode)
+            .Add("scaleFactor", &CanvasScaler::GetScaleFactor, &CanvasScaler::SetScaleFactor)
+            .Add("referenceResolution", &CanvasScaler::GetReferenceResolution,
+                 &CanvasScaler::SetReferenceResolution)
+            .Add("screenMatchMode", &CanvasScaler::GetScreenMatchMode, &CanvasScaler::SetScreenMatchMode)
+            .Add("matchWidthOrHeight", &CanvasScaler::GetMatchWidthOrHeight,
+                 &CanvasScaler::SetMatchWidthOrHeight)
+            .Range(0, 1)
+            .Add("defaultSpriteDpi", &CanvasScaler::GetDefaultSpriteDpi, &CanvasScaler::SetDefaultSpriteDpi));
+    ComponentTypes::Register<GraphicRaycaster>(
+        "GraphicRaycaster", FieldSet<GraphicRaycaster>()
+                                .Add("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics)
+                                .Add("blockingObjects", &GraphicRaycaster::blockingObjects));
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup",
+                                          FieldSet<CanvasGroup>()
+                                              .Add("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
+                                              .Range(0, 1)
+                                              .Add("interactable", &CanvasGroup::interactable)
+                                              .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+                                              .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups));
+    ComponentTypes::Register<RectMask2D>("RectMask2D");
+    ComponentTypes::Register<EventSystem>(
+        "EventSystem", FieldSet<EventSystem>().Add("pixelDragThreshold", &EventSystem::pixelDragThreshold));
+    ComponentTypes::Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", FieldSet<HorizontalLayoutGroup>().Inherit(LayoutGroupFields()));
+    ComponentTypes::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", FieldSet<VerticalLayoutGroup>().Inherit(LayoutGroupFields()));
+    ComponentTypes::Register<LayoutElement>(
+        "LayoutElement",
+        FieldSet<LayoutElement>()
+            .Add("minWidth", &LayoutElement::GetMinWidth, &LayoutElement::SetMinWidth)
+            .Add("minHeight", &LayoutElement::GetMinHeight, &LayoutElement::SetMinHeight)
+            .Add("preferredWidth", &LayoutElement::GetPreferredWidth, &LayoutElement::SetPreferredWidth)
+            .Add("preferredHeight", &LayoutElement::GetPreferredHeight, &LayoutElement::SetPreferredHeight)
+            .Add("flexibleWidth", &LayoutElement::GetFlexibleWidth, &LayoutElement::SetFlexibleWidth)
+            .Add("flexibleHeight", &LayoutElement::GetFlexibleHeight, &LayoutElement::SetFlexibleHeight)
+            .Add("ignoreLayout", &LayoutElement::GetIgnoreLayout, &LayoutElement::SetIgnoreLayout));
+}
+
+void RegisterGraphicsAndControls() {
+    // "imageType" because "type" names the component in a template. "nativeSize": true sizes the
+    // rectangle to the sprite once the fields before it are set.
+    ComponentTypes::Register<Image>(
+        "Image", FieldSet<Image>()
+                     .Inherit(GraphicFields())
+                     .Add("sprite", &Image::GetSprite, &Image::SetSprite)
+                     .Add("imageType", &Image::GetType, &Image::SetType)
+                     .Add("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
+                     .Add("fillOrigin", &Image::GetFillOrigin, &Image::SetFillOrigin)
+                     .Range(0, 3)
+                     .Add("fillClockwise", &Image::GetFillClockwise, &Image::SetFillClockwise)
+                     .Add("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
+                     .Range(0, 1)
+                     .Add("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
+                     .Setter<bool>("nativeSize", [](Image& image, bool native) {
+                         if (native) image.SetNativeSize();
+                     }));
+    ComponentTypes::Register<Text>(
+        "Text", FieldSet<Text>()
+                    .Inherit(GraphicFields())
+                    .Add("text", &Text::GetText, &Text::SetText)
+                    .Add("fontSize", &Text::GetFontSize, &Text::SetFontSize)
+                    .Add("alignment", &Text::GetAlignment, &Text::SetAlignment)
+                    .Add("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow)
+                    .Add("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow));
+    ComponentTypes::Register<Button>(
+        "Button", FieldSet<Button>()
+                      .Inherit(SelectableFields())
+                      .Setter<TemplateAction>("onClick", [](Button& button, TemplateAction action) {
+                          if (action) button.onClick.AddListener(std::move(action));
+                      }));
+    ComponentTypes::Register<ToggleGroup>(
+        "ToggleGroup", FieldSet<ToggleGroup>().Add("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+    // A template sets the state without telling listeners; its own handlers hear later changes.
+    ComponentTypes::Register<Toggle>(
+        "Toggle", FieldSet<Toggle>()
+                      .Inherit(SelectableFields())
+                      .Add("graphic", &Toggle::GetGraphic, &Toggle::SetGraphic)
+                      .Add("group", &Toggle::GetGroup, &Toggle::SetGroup)
+                      .Add("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify)
+                      .Setter<TemplateAction>("onValueChanged", [](Toggle& toggle, TemplateAction action) {
+                          if (action) toggle.onValueChanged.AddListener([action](bool) { action(); });
+                      }));
+}
+
+}  // namespace
+
+void RegisterUiComponents() {
+    RegisterLayoutAndCanvas();
+    RegisterGraphicsAndControls();
+}
+
+}  // namespace detail
+}  // namespace engine

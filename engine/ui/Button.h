@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// Runs its onClick listeners on a primary click while it is active, enabled and interactable.
+class Button : public Selectable, public PointerClickHandler {
+public:
+    UiEvent<> onClick;
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+namespace engine {
+
+HorizontalLayoutGroup::HorizontalLayoutGroup() : LayoutGroup(false) {}
+
+}  // namespace engine

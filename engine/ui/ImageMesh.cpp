@@ -1,0 +1,157 @@
+#include "engine/ui/ImageMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+// A point given as fractions (u right, v up) of both the rectangle and the sprite region.
+ImageMeshData::Vertex At(const RectF& rect, UvRect uv, float u, float v) {
+    return {{rect.x + rect.width * u, rect.y + rect.height * v},
+            {uv.min.x + (uv.max.x - uv.min.x) * u, uv.max.y - (uv.max.y - uv.min.y) * v}};
+}
+
+// A quad over fractions [u0, u1] x [v0, v1].
+void Quad(ImageMeshData& mesh, const RectF& rect, UvRect uv, float u0, float v0, float u1, float v1) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back(At(rect, uv, u0, v1));
+    mesh.vertices.push_back(At(rect, uv, u1, v1));
+    mesh.vertices.push_back(At(rect, uv, u1, v0));
+    mesh.vertices.push_back(At(rect, uv, u0, v0));
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+}
+
+// The point of the unit square's boundary seen from its centre at an angle (degrees, counter-clockwise from +x).
+Vec2 SquareBoundary(float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float t = 0.5f / std::max(std::fabs(c), std::fabs(s));
+    return {std::clamp(0.5f + c * t, 0.0f, 1.0f), std::clamp(0.5f + s * t, 0.0f, 1.0f)};
+}
+
+void Radial(ImageMeshData& mesh, const RectF& rect, UvRect uv, int origin, bool clockwise, float amount) {
+    static constexpr std::array<float, 4> START = {-90, 0, 90, 180};
+    struct Corner {
+        float angle;
+        Vec2 point;
+    };
+    static constexpr std::array<Corner, 4> CORNERS = {
+        {{45, {1, 1}}, {135, {0, 1}}, {225, {0, 0}}, {315, {1, 0}}}};
+    const float start = START[static_cast<size_t>(origin & 3)];
+    const float direction = clockwise ? -1.0f : 1.0f;
+    const float sweep = amount * 360.0f;
+
+    std::vector<std::pair<float, Vec2>> boundary;
+    boundary.emplace_back(0.0f, SquareBoundary(start));
+    for (const Corner& corner : CORNERS) {
+        const float along = std::fmod(direction * (corner.angle - start) + 720.0f, 360.0f);
+        if (along > 0 && along < sweep) boundary.emplace_back(along, corner.point);
+    }
+    boundary.emplace_back(sweep, SquareBoundary(start + direction * sweep));
+    std::sort(boundary.begin(), boundary.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back(At(rect, uv, 0.5f, 0.5f));
+    for (const auto& [along, point] : boundary) mesh.vertices.push_back(At(rect, uv, point.x, point.y));
+    const auto count = static_cast<uint32_t>(boundary.size());
+    for (uint32_t i = 1; i < count; ++i) {
+        mesh.indices.push_back(base);
+        mesh.indices.push_back(base + i);
+        mesh.indices.push_back(base + i + 1);
+    }
+}
+
+}  // namespace
+
+UvRect ImageMesh::SpriteUv(const Sprite* sprite) {
+    if (!sprite || sprite->textureWidth <= 0 || sprite->textureHeight <= 0) return {};
+    const auto tw = static_cast<float>(sprite->textureWidth);
+    const auto th = static_cast<float>(sprite->textureHeight);
+    const RectI& r = sprite->rect;
+    return {{static_cast<float>(r.x) / tw, static_cast<float>(r.y) / th},
+            {static_cast<float>(r.x + r.w) / tw, static_cast<float>(r.y + r.h) / th}};
+}
+
+RectF ImageMesh::PreserveAspect(const RectF& rect, Vec2 spriteSize) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+    const Vec2 pivot{-rect.x / rect.width, -rect.y / rect.height};
+    const float spriteRatio = spriteSize.x / spriteSize.y;
+    RectF fitted = rect;
+    if (rect.width / rect.height > spriteRatio) {
+        fitted.width = rect.height * spriteRatio;
+        fitted.x += (rect.width - fitted.width) * pivot.x;
+    } else {
+        fitted.height = rect.width / spriteRatio;
+        fitted.y += (rect.height - fitted.height) * pivot.y;
+    }
+    return fitted;
+}
+
+void ImageMesh::Simple(ImageMeshData& mesh, const RectF& rect, UvRect uv) { Quad(mesh, rect, uv, 0, 0, 1, 1); }
+
+void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite) {
+    const Vec2 spriteSize = sprite.Size();
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 || rect.height <= 0) {
+        Simple(mesh, rect, uv);
+        return;
+    }
+    float left = sprite.borderLeft;
+    float right = sprite.borderRight;
+    float bottom = sprite.borderBottom;
+    float top = sprite.borderTop;
+    if (left + right > rect.width) {
+        const float f = rect.width / (left + right);
+        left *= f;
+        right *= f;
+    }
+    if (bottom + top > rect.height) {
+        const float f = rect.height / (bottom + top);
+        bottom *= f;
+        top *= f;
+    }
+    const std::array<float, 4> xs = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
+    const std::array<float, 4> ys = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
+    const float du = uv.max.x - uv.min.x;
+    const float dv = uv.max.y - uv.min.y;
+    const std::array<float, 4> us = {uv.min.x, uv.min.x + du * sprite.borderLeft / spriteSize.x,
+                                     uv.max.x - du * sprite.borderRight / spriteSize.x, uv.max.x};
+    const std::array<float, 4> vs = {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y,
+                                     uv.min.y + dv * sprite.borderTop / spriteSize.y, uv.min.y};
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (size_t row = 0; row < 4; ++row)
+        for (size_t column = 0; column < 4; ++column)
+            mesh.vertices.push_back({{xs[column], ys[row]}, {us[column], vs[row]}});
+    for (uint32_t row = 0; row < 3; ++row) {
+        for (uint32_t column = 0; column < 3; ++column) {
+            const uint32_t bottomLeft = base + row * 4 + column;
+            const uint32_t topLeft = bottomLeft + 4;
+            for (uint32_t i : {topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft})
+                mesh.indices.push_back(i);
+        }
+    }
+}
+
+void ImageMesh::Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method, int origin,
+                       bool clockwise, float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    switch (method) {
+        case Image::FillMethod::Horizontal:
+            if (origin == Image::ORIGIN_RIGHT) Quad(mesh, rect, uv, 1 - amount, 0, 1, 1);
+            else Quad(mesh, rect, uv, 0, 0, amount, 1);
+            return;
+        case Image::FillMethod::Vertical:
+            if (origin == Image::ORIGIN_TOP) Quad(mesh, rect, uv, 0, 1 - amount, 1, 1);
+            else Quad(mesh, rect, uv, 0, 0, 1, amount);
+            return;
+        case Image::FillMethod::Radial360:
+            Radial(mesh, rect, uv, origin, clockwise, amount);
+            return;
+    }
+}
+
+}  // namespace engine

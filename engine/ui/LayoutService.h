@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class LayoutGroup;
+class SceneObject;
+
+// The layout pass. Once per frame, in the LateUpdate phase, it sizes root canvases to the screen,
+// catches up with objects moved to another parent and lays out the layout groups whose inputs
+// changed. Rectangles set through RectTransform are placed at once; only these catch-ups wait for
+// the pass. A frame in which nothing changed lays nothing out.
+class LayoutService {
+public:
+    static LayoutService& Instance();
+
+    // Runs the pass now (drawing and raycasts call it, so they never see a stale layout).
+    void Update();
+    // The layout inputs of an object changed (its size, text, sprite, active state or layout
+    // element): its own layout group and the groups above that measure it are laid out again.
+    static void MarkForRebuild(SceneObject& object);
+
+    // Canvases, rectangles and groups the last pass had to lay out.
+    size_t LastUpdateWork() const { return lastWork; }
+
+private:
+    LayoutService();
+    void Mark(LayoutGroup* group);
+
+    std::vector<Ref<LayoutGroup>> dirty;
+    const LayoutGroup* applying = nullptr;
+    size_t lastWork = 0;
+    bool updating = false;
+};
+
+}  // namespace engine

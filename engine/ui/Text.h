@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSizes.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// UTF-8 text in the rectangle, measured by FontMetrics. Font size is in canvas units. Wrapping
+// breaks lines at the rectangle's width; truncating drops the lines that do not fit its height
+// entirely.
+class Text : public Graphic, public LayoutSizeSource {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    float GetFontSize() const { return fontSize; }
+    // Must be positive.
+    void SetFontSize(float value);
+    TextAlign GetAlignment() const { return alignment; }
+    void SetAlignment(TextAlign value);
+    HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalOverflow value);
+    VerticalOverflow GetVerticalOverflow() const { return verticalOverflow; }
+    void SetVerticalOverflow(VerticalOverflow value);
+
+    // The width of the longest line, unwrapped.
+    float PreferredWidth() const;
+    // The height of all lines, wrapped to the current width when wrapping.
+    float PreferredHeight() const;
+    // The lines as drawn.
+    std::vector<std::string> VisibleLines() const;
+
+    void PopulateMesh(DrawList& list, const DrawContext& context) const override;
+    LayoutSizeValues LayoutSizesAlong(int axis) const override;
+
+private:
+    void Changed();
+    std::vector<std::string> Lines() const;
+
+    std::string text;
+    float fontSize = 14;
+    TextAlign alignment = TextAlign::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/DrawList.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Graphic;
+
+// Builds the frame's draw list from every active canvas: back to front in the canvas walk's order,
+// colours multiplied by the canvas-group alphas, graphics whose colour in effect is fully transparent
+// left out, and each RectMask2D as a PushClip/PopClip pair (the pushed rectangle is already
+// intersected with the clips around it).
+class UiRenderer {
+public:
+    static UiRenderer& Instance();
+
+    // Lays out what is pending, then replaces the list's content with the interface's drawing.
+    void Build(DrawList& list);
+    // Whether anything Build would draw may differ from the last Build: true before the first one,
+    // after a visible setter, a moved transform, a screen change or a drawn graphic gone inactive.
+    bool NeedsRebuild() const;
+
+private:
+    UiRenderer();
+    void MoveClip(DrawList& list, int target);
+    RectF ClipRect(int clip);
+
+    CanvasWalk walk;
+    std::vector<RectF> clipRects;
+    std::vector<char> clipKnown;
+    std::vector<int> clipStack;
+    std::vector<std::pair<Ref<Graphic>, uint64_t>> drawn;
+    std::vector<std::pair<Ref<Camera>, uint64_t>> cameras;
+    bool built = false;
+    uint64_t builtVisualVersion = 0;
+    uint64_t builtScreenVersion = 0;
+};
+
+}  // namespace engine

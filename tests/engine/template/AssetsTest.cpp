@@ -1,0 +1,105 @@
+#include "engine/core/Resources.h"
+#include "engine/template/SpriteAtlas.h"
+#include "engine/template/Templates.h"
+#include "tests/support/TestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Asset {
+    std::string path;
+    fs::path file;
+};
+
+// Every JSON file under the asset root, by resource path.
+std::vector<Asset> JsonAssets() {
+    std::vector<Asset> assets;
+    const fs::path root = Resources::Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return assets;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path relative = fs::relative(it->path(), root);
+        relative.replace_extension();
+        assets.push_back({relative.generic_string(), it->path()});
+    }
+    std::sort(assets.begin(), assets.end(), [](const Asset& a, const Asset& b) { return a.path < b.path; });
+    return assets;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool IsAtlas(const Asset& asset) {
+    fs::path png = asset.file;
+    png.replace_extension(".png");
+    return StartsWith(asset.path, "Atlas/") || fs::exists(png);
+}
+
+bool IsTemplate(const Asset& asset, const Json& document) {
+    return StartsWith(asset.path, "Prefabs/") || StartsWith(asset.path, "Pim/") ||
+           (document.is_object() && (document.contains("components") || document.contains("children")));
+}
+
+std::string Lines(const LogCapture& log) {
+    std::string text;
+    for (const LogLine& line : log.Lines())
+        text += "\n  " + std::string(LogLevelName(line.level)) + ": " + line.text;
+    return text;
+}
+
+using AssetsTest = testing_support::ModuleTest;
+
+// Opens every template and atlas shipped under the asset root and resolves every sprite,
+// template and resource path they name; tables and level files must at least be JSON documents.
+TEST_F(AssetsTest, EveryTemplateAndAtlasOpensAndEverythingTheyNameExists) {
+    int opened = 0;
+    for (const Asset& asset : JsonAssets()) {
+        SCOPED_TRACE(asset.path);
+        Log().Clear();
+        std::ifstream in(asset.file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why;
+        auto document = ParseJson(text.str(), &why);
+        if (!document) {
+            ADD_FAILURE() << asset.path << " is not JSON: " << why;
+            continue;
+        }
+
+        if (IsAtlas(asset)) {
+            auto atlas = SpriteAtlas::Load(asset.path);
+            EXPECT_NE(atlas, nullptr);
+            if (atlas) {
+                EXPECT_FALSE(atlas->Sprites().empty()) << "an atlas without sprites";
+            }
+        } else if (IsTemplate(asset, *document)) {
+            TemplatePtr loaded = Templates::Load(asset.path);
+            EXPECT_NE(loaded, nullptr);
+            if (loaded) {
+                for (const NamedResource& named : loaded->NamedResources()) {
+                    bool found = false;
+                    for (const std::string& extension : named.extensions)
+                        found = found || Resources::Resolve(named.path, {extension}).has_value();
+                    EXPECT_TRUE(found)
+                        << named.where << " names \"" << named.path << "\", which does not exist";
+                }
+            }
+        } else {
+            continue;
+        }
+        ++opened;
+        EXPECT_TRUE(Log().Lines().empty()) << Lines(Log());
+    }
+    RecordProperty("opened", opened);
+}
+
+}  // namespace
