@@ -1,10 +1,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/UiParticleSystem.h"
-#include "engine/template/AssetCodecs.h"
 #include "engine/template/BuiltinRegistrations.h"
-#include "engine/template/ComponentType.h"
-#include "engine/template/Record.h"
+#include "engine/template/TemplateFields.h"
 
 namespace engine {
 

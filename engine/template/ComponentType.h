@@ -87,10 +87,10 @@ public:
         return *this;
     }
 
-    // A method without parameters that templates may bind to events.
-    template <class B>
+    // A method without parameters that templates may bind to events (a result is ignored).
+    template <class B, class R>
         requires std::derived_from<C, B>
-    ComponentTypeBuilder& Method(std::string methodName, void (B::*method)()) {
+    ComponentTypeBuilder& Method(std::string methodName, R (B::*method)()) {
         type->methods.push_back({std::move(methodName), [method](const Json* argument, ReadContext& ctx) {
                                      if (argument) {
                                          ctx.Error(Expected("no argument", *argument));
@@ -104,9 +104,9 @@ public:
     }
 
     // A method with one parameter; the template gives its argument, read with the parameter's codec.
-    template <class B, class P>
+    template <class B, class R, class P>
         requires std::derived_from<C, B>
-    ComponentTypeBuilder& Method(std::string methodName, void (B::*method)(P)) {
+    ComponentTypeBuilder& Method(std::string methodName, R (B::*method)(P)) {
         using Parameter = std::remove_cvref_t<P>;
         // A string_view parameter gets a string that the bound call owns.
         using Value = std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, Parameter>;

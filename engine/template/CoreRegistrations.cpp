@@ -1,8 +1,6 @@
 #include "engine/core/Camera.h"
 #include "engine/template/BuiltinRegistrations.h"
-#include "engine/template/ComponentType.h"
-#include "engine/template/LinkCodecs.h"
-#include "engine/template/Record.h"
+#include "engine/template/TemplateFields.h"
 
 namespace engine {
 

@@ -189,13 +189,15 @@ public:
                                                                                   std::move(set)));
     }
 
-    // Limits the number declared just before to [min, max]; a value outside is an error.
+    // Limits the number declared just before (not one taken over by Inherit or Adopt) to
+    // [min, max]; a value outside is an error.
     FieldSet& Range(double min, double max) {
         if (!fields.empty()) fields.back()->SetRange(min, max);
         return *this;
     }
 
-    // Marks the string declared just before as the resource path of a file with one of these extensions.
+    // Marks the string declared just before as the resource path of a file with one of these
+    // extensions, for the check that every named resource exists.
     FieldSet& Resource(std::initializer_list<std::string_view> extensions) {
         if (!fields.empty()) fields.back()->SetResource({extensions.begin(), extensions.end()});
         return *this;

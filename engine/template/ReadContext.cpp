@@ -1,6 +1,5 @@
 #include "engine/template/ReadContext.h"
 
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -44,11 +43,6 @@ void ReadContext::Missing(std::string message) {
 void ReadContext::Name(NamedResource resource) {
     if (resource.where.empty()) resource.where = path;
     resources.push_back(std::move(resource));
-}
-
-bool ReadContext::HasErrors() const {
-    return std::any_of(issues.begin(), issues.end(),
-                       [](const FieldIssue& issue) { return issue.kind == FieldIssue::Kind::Error; });
 }
 
 std::string DescribeJson(const Json& value) {

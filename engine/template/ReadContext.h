@@ -63,13 +63,10 @@ public:
     void Missing(std::string message);
     void Name(NamedResource resource);
 
-    const std::string& Path() const { return path; }
     bool ReportUnknown() const { return reportUnknown; }
     const TemplateTree* Tree() const { return templateTree; }
     const std::vector<FieldIssue>& Issues() const { return issues; }
     std::vector<FieldIssue> TakeIssues() { return std::move(issues); }
-    // Whether any issue is an error (not an unknown member nor a missing asset).
-    bool HasErrors() const;
     const std::vector<NamedResource>& Resources() const { return resources; }
 
 private:

@@ -19,7 +19,6 @@ public:
     // The resource path it was loaded from (or the name it was compiled under).
     const std::string& Path() const { return path; }
     const std::string& RootName() const { return nodes.front().name; }
-    size_t NodeCount() const { return nodes.size(); }
     // Resource paths that its fields name (sounds, clips, other templates), for asset checks.
     const std::vector<NamedResource>& NamedResources() const { return resources; }
 

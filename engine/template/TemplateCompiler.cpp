@@ -160,7 +160,7 @@ void TemplateCompiler::CompileNode(size_t index) {
     }
 }
 
-void TemplateCompiler::Report(ReadContext& ctx, const std::string& nodePath,
+void TemplateCompiler::Report(const ReadContext& ctx, const std::string& nodePath,
                               const std::string& componentType) {
     const std::string where =
         (componentType.empty() ? "" : " of component " + Quoted(componentType)) + " at " + Quoted(nodePath);

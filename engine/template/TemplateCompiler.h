@@ -34,7 +34,7 @@ private:
     std::vector<std::shared_ptr<const ComponentType>> ScanComponents(const Json& json,
                                                                      const std::string& nodePath);
     // Logs the issues of one node or component; a component type name of "" means the node itself.
-    void Report(ReadContext& ctx, const std::string& nodePath, const std::string& componentType);
+    void Report(const ReadContext& ctx, const std::string& nodePath, const std::string& componentType);
     void Fault(const std::string& text);
 
     std::string name;

@@ -11,8 +11,8 @@ namespace engine {
 
 class SceneObject;
 
-// Templates by resource path ("Prefabs/Views/LoadView" reads Prefabs/Views/LoadView.json),
-// compiled once and kept for the life of the module.
+// Templates by resource path ("Prefabs/Views/LoadView" reads Prefabs/Views/LoadView.json, in the
+// format TemplateCompiler describes), compiled once and kept for the life of the module.
 class Templates {
 public:
     // The template, or nullptr with error lines when it is missing or faulty (a faulty template

@@ -1,8 +1,5 @@
-#include "engine/template/AssetCodecs.h"
 #include "engine/template/BuiltinRegistrations.h"
-#include "engine/template/ComponentType.h"
-#include "engine/template/LinkCodecs.h"
-#include "engine/template/Record.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,89 +41,97 @@ struct RecordFields<LayoutPadding> {
     }
 };
 
-#define PIM_ENUM_MEMBER(Type, member) \
-    EnumMember<Type> {                \
-#member, Type::member         \
-    }
-
 constexpr EnumMember<TextAlign> TEXT_ALIGNS[] = {
-    PIM_ENUM_MEMBER(TextAlign, UpperLeft),    PIM_ENUM_MEMBER(TextAlign, UpperCenter),
-    PIM_ENUM_MEMBER(TextAlign, UpperRight),   PIM_ENUM_MEMBER(TextAlign, MiddleLeft),
-    PIM_ENUM_MEMBER(TextAlign, MiddleCenter), PIM_ENUM_MEMBER(TextAlign, MiddleRight),
-    PIM_ENUM_MEMBER(TextAlign, LowerLeft),    PIM_ENUM_MEMBER(TextAlign, LowerCenter),
-    PIM_ENUM_MEMBER(TextAlign, LowerRight),
+    {"UpperLeft", TextAlign::UpperLeft},
+    {"UpperCenter", TextAlign::UpperCenter},
+    {"UpperRight", TextAlign::UpperRight},
+    {"MiddleLeft", TextAlign::MiddleLeft},
+    {"MiddleCenter", TextAlign::MiddleCenter},
+    {"MiddleRight", TextAlign::MiddleRight},
+    {"LowerLeft", TextAlign::LowerLeft},
+    {"LowerCenter", TextAlign::LowerCenter},
+    {"LowerRight", TextAlign::LowerRight},
 };
-constexpr std::span<const EnumMember<TextAlign>> EnumMembers(TextAlign) {
-    return TEXT_ALIGNS;
-}
+constexpr std::span<const EnumMember<TextAlign>> EnumMembers(TextAlign) { return TEXT_ALIGNS; }
 
-constexpr EnumMember<Image::Type> IMAGE_TYPES[] = {PIM_ENUM_MEMBER(Image::Type, Simple),
-                                                   PIM_ENUM_MEMBER(Image::Type, Sliced),
-                                                   PIM_ENUM_MEMBER(Image::Type, Filled)};
-constexpr std::span<const EnumMember<Image::Type>> EnumMembers(Image::Type) {
-    return IMAGE_TYPES;
-}
+constexpr EnumMember<Image::Type> IMAGE_TYPES[] = {
+    {"Simple", Image::Type::Simple},
+    {"Sliced", Image::Type::Sliced},
+    {"Filled", Image::Type::Filled},
+};
+constexpr std::span<const EnumMember<Image::Type>> EnumMembers(Image::Type) { return IMAGE_TYPES; }
 
-constexpr EnumMember<Image::FillMethod> FILL_METHODS[] = {PIM_ENUM_MEMBER(Image::FillMethod, Horizontal),
-                                                          PIM_ENUM_MEMBER(Image::FillMethod, Vertical),
-                                                          PIM_ENUM_MEMBER(Image::FillMethod, Radial360)};
+constexpr EnumMember<Image::FillMethod> FILL_METHODS[] = {
+    {"Horizontal", Image::FillMethod::Horizontal},
+    {"Vertical", Image::FillMethod::Vertical},
+    {"Radial360", Image::FillMethod::Radial360},
+};
 constexpr std::span<const EnumMember<Image::FillMethod>> EnumMembers(Image::FillMethod) {
     return FILL_METHODS;
 }
 
 constexpr EnumMember<Text::HorizontalOverflow> HORIZONTAL_OVERFLOWS[] = {
-    PIM_ENUM_MEMBER(Text::HorizontalOverflow, Wrap), PIM_ENUM_MEMBER(Text::HorizontalOverflow, Overflow)};
+    {"Wrap", Text::HorizontalOverflow::Wrap},
+    {"Overflow", Text::HorizontalOverflow::Overflow},
+};
 constexpr std::span<const EnumMember<Text::HorizontalOverflow>> EnumMembers(Text::HorizontalOverflow) {
     return HORIZONTAL_OVERFLOWS;
 }
 
 constexpr EnumMember<Text::VerticalOverflow> VERTICAL_OVERFLOWS[] = {
-    PIM_ENUM_MEMBER(Text::VerticalOverflow, Truncate), PIM_ENUM_MEMBER(Text::VerticalOverflow, Overflow)};
+    {"Truncate", Text::VerticalOverflow::Truncate},
+    {"Overflow", Text::VerticalOverflow::Overflow},
+};
 constexpr std::span<const EnumMember<Text::VerticalOverflow>> EnumMembers(Text::VerticalOverflow) {
     return VERTICAL_OVERFLOWS;
 }
 
 constexpr EnumMember<Selectable::Transition> TRANSITIONS[] = {
-    PIM_ENUM_MEMBER(Selectable::Transition, None), PIM_ENUM_MEMBER(Selectable::Transition, ColorTint)};
+    {"None", Selectable::Transition::None},
+    {"ColorTint", Selectable::Transition::ColorTint},
+};
 constexpr std::span<const EnumMember<Selectable::Transition>> EnumMembers(Selectable::Transition) {
     return TRANSITIONS;
 }
 
 constexpr EnumMember<Canvas::RenderMode> RENDER_MODES[] = {
-    PIM_ENUM_MEMBER(Canvas::RenderMode, ScreenSpaceOverlay),
-    PIM_ENUM_MEMBER(Canvas::RenderMode, ScreenSpaceCamera), PIM_ENUM_MEMBER(Canvas::RenderMode, WorldSpace)};
+    {"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+    {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera},
+    {"WorldSpace", Canvas::RenderMode::WorldSpace},
+};
 constexpr std::span<const EnumMember<Canvas::RenderMode>> EnumMembers(Canvas::RenderMode) {
     return RENDER_MODES;
 }
 
 constexpr EnumMember<CanvasScaler::ScaleMode> SCALE_MODES[] = {
-    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ConstantPixelSize),
-    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ScaleWithScreenSize),
-    PIM_ENUM_MEMBER(CanvasScaler::ScaleMode, ConstantPhysicalSize)};
+    {"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+    {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+    {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize},
+};
 constexpr std::span<const EnumMember<CanvasScaler::ScaleMode>> EnumMembers(CanvasScaler::ScaleMode) {
     return SCALE_MODES;
 }
 
-constexpr EnumMember<CanvasScaler::ScreenMatchMode> SCREEN_MATCH_MODES[] = {
-    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight),
-    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, Expand),
-    PIM_ENUM_MEMBER(CanvasScaler::ScreenMatchMode, Shrink)};
-constexpr std::span<const EnumMember<CanvasScaler::ScreenMatchMode>> EnumMembers(
-    CanvasScaler::ScreenMatchMode) {
+using ScreenMatchMode = CanvasScaler::ScreenMatchMode;
+constexpr EnumMember<ScreenMatchMode> SCREEN_MATCH_MODES[] = {
+    {"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+    {"Expand", ScreenMatchMode::Expand},
+    {"Shrink", ScreenMatchMode::Shrink},
+};
+constexpr std::span<const EnumMember<ScreenMatchMode>> EnumMembers(ScreenMatchMode) {
     return SCREEN_MATCH_MODES;
 }
 
-constexpr EnumMember<GraphicRaycaster::BlockingObjects> BLOCKING_OBJECTS[] = {
-    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, None),
-    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, TwoD),
-    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, ThreeD),
-    PIM_ENUM_MEMBER(GraphicRaycaster::BlockingObjects, All)};
-constexpr std::span<const EnumMember<GraphicRaycaster::BlockingObjects>> EnumMembers(
-    GraphicRaycaster::BlockingObjects) {
+using BlockingObjects = GraphicRaycaster::BlockingObjects;
+constexpr EnumMember<BlockingObjects> BLOCKING_OBJECTS[] = {
+    {"None", BlockingObjects::None},
+    {"TwoD", BlockingObjects::TwoD},
+    {"ThreeD", BlockingObjects::ThreeD},
+    {"All", BlockingObjects::All},
+};
+constexpr std::span<const EnumMember<BlockingObjects>> EnumMembers(BlockingObjects) {
     return BLOCKING_OBJECTS;
 }
-
-#undef PIM_ENUM_MEMBER
 
 namespace detail {
 namespace {

@@ -169,7 +169,8 @@ TEST(RecordTest, ValuesThatDoNotFitAreErrorsNamingTheMemberAndKeepTheDefault) {
         {R"("count":"3")", R"(member "count": expected an integer, found "3")"},
         {R"("count":null)", R"(member "count": expected an integer, found null)"},
         {R"("stamp":1e19)",
-         R"(member "stamp": expected an integer from -9223372036854775808 to 9223372036854775807, found 1e+19)"},
+         R"(member "stamp": expected an integer from -9223372036854775808 to 9223372036854775807, )"
+         R"(found 1e+19)"},
         {R"("enabled":1)", R"(member "enabled": expected true or false, found 1)"},
         {R"("ratio":2)", R"(member "ratio": expected a value from 0 to 1, found 2)"},
         {R"("cash":"12")", R"(member "cash": expected a number, found "12")"},
@@ -178,9 +179,11 @@ TEST(RecordTest, ValuesThatDoNotFitAreErrorsNamingTheMemberAndKeepTheDefault) {
         {R"("size":[1])", R"(member "size": expected [x, y], found [1])"},
         {R"("offset":[1,2,"3"])", R"(member "offset": expected [x, y, z], found [1,2,"3"])"},
         {R"("tint":"red")",
-         R"(member "tint": expected a colour as [r, g, b, a] with channels 0 to 1 or "RRGGBBAA", found "red")"},
+         R"(member "tint": expected a colour as [r, g, b, a] with channels 0 to 1 or "RRGGBBAA", )"
+         R"(found "red")"},
         {R"("tint":[1,2,0,1])",
-         R"(member "tint": expected a colour as [r, g, b, a] with channels 0 to 1 or "RRGGBBAA", found [1,2,0,1])"},
+         R"(member "tint": expected a colour as [r, g, b, a] with channels 0 to 1 or "RRGGBBAA", )"
+         R"(found [1,2,0,1])"},
         {R"("mode":"Fast")", R"(member "mode": expected one of "Moves", "Time", found "Fast")"},
         {R"("mode":7)", R"(member "mode": expected one of "Moves", "Time", found 7)"},
         {R"("goal":[])", R"(member "goal": expected an object, found [])"},

@@ -26,12 +26,14 @@ TEST_F(RegistrationsTest, EngineComponentsTakeTheirTemplateFields) {
         {"name": "UICamera", "components": [{"type": "Camera", "depth": 2, "clearFlags": "Depth",
           "farClipPlane": 20, "cullingMask": ["UI", "UIModel"], "allowHDR": false}]},
         {"name": "UIRoot", "layer": "UI", "components": [
-          {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": "UICamera", "planeDistance": 10},
+          {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": "UICamera",
+           "planeDistance": 10},
           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
            "matchWidthOrHeight": 1},
           {"type": "GraphicRaycaster"}],
          "children": [{"name": "Panel", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+             "offsetMin": [0, 0], "offsetMax": [0, 0]},
             {"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": false},
             {"type": "Image", "color": [0, 0, 0, 0.5], "imageType": "Filled", "fillMethod": "Horizontal",
              "fillAmount": 0.25},
@@ -47,12 +49,15 @@ TEST_F(RegistrationsTest, EngineComponentsTakeTheirTemplateFields) {
               {"type": "Animator", "controller": {
                 "states": [{"name": "Idle"},
                            {"name": "Pressed", "length": 0.2, "next": "Idle", "curves": [
-                             {"property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 0.2, "value": 0.9}]}]}],
+                             {"property": "scale",
+                              "keys": [{"time": 0, "value": 1}, {"time": 0.2, "value": 0.9}]}]}],
                 "transitions": [{"to": "Pressed", "trigger": "Pressed"}]}}]},
             {"name": "Sparks", "components": [
-              {"type": "UiParticleSystem", "settings": {"playOnAwake": false, "startSize": {"min": 4, "max": 8}}}]},
+              {"type": "UiParticleSystem",
+               "settings": {"playOnAwake": false, "startSize": {"min": 4, "max": 8}}}]},
             {"name": "Check", "components": [
-              {"type": "Image"}, {"type": "Toggle", "isOn": false, "graphic": "UIRoot/Panel/Check"}]}]}]}]})");
+              {"type": "Image"},
+              {"type": "Toggle", "isOn": false, "graphic": "UIRoot/Panel/Check"}]}]}]}]})");
     ASSERT_TRUE(document);
 
     TemplatePtr view = Templates::Compile("Prefabs/Views/Probe", *document);

@@ -1,6 +1,6 @@
 #include "engine/core/Resources.h"
-#include "engine/template/AssetCodecs.h"
 #include "engine/template/SpriteAtlas.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/template/Templates.h"
 #include "tests/support/TestSupport.h"
 
@@ -140,9 +140,11 @@ TEST_F(SpriteAtlasTest, ATemplateSpriteThatDoesNotExistIsReportedAndDrawsNothing
     EXPECT_EQ(
         Log().Texts(LogLevel::Error),
         (std::vector<std::string>{
-            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Shadow": no sprite "shadow" in atlas "Atlas/Common")",
+            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Shadow": )"
+            R"(no sprite "shadow" in atlas "Atlas/Common")",
             R"(Atlas "Atlas/Effects": no such asset)",
-            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Glow": no atlas "Atlas/Effects")",
+            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Glow": )"
+            R"(no atlas "Atlas/Effects")",
         }));
 }
 

@@ -1,8 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/template/LinkCodecs.h"
-#include "engine/template/Record.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/template/Templates.h"
 #include "tests/support/TestSupport.h"
 
@@ -158,32 +157,33 @@ TEST_F(TemplateTest, ABrokenTwinIsRefusedWithTheExactLineAndCreatesNothing) {
     };
     const Case cases[] = {
         {"/children/0/components/0/colour", 1,
-         R"(Template "Pim/Tips": unknown field "colour" of component "Label" at "Tips/Label")"},
+         R"(unknown field "colour" of component "Label" at "Tips/Label")"},
         {"/children/1/children/0/components", Json::array({{{"type", "Txt"}}}),
-         R"(Template "Pim/Tips": unknown component type "Txt" at "Tips/Icon/Deep")"},
+         R"(unknown component type "Txt" at "Tips/Icon/Deep")"},
         {"/components/0/hp", 1.5,
-         R"(Template "Pim/Tips": field "hp" of component "Probe" at "Tips": expected an integer, found 1.5)"},
+         R"(field "hp" of component "Probe" at "Tips": expected an integer, found 1.5)"},
         {"/components/0/target", "Lable",
-         R"(Template "Pim/Tips": field "target" of component "Probe" at "Tips": no object at "Lable")"},
+         R"(field "target" of component "Probe" at "Tips": no object at "Lable")"},
         {"/components/0/label", "Icon/Deep",
-         R"(Template "Pim/Tips": field "label" of component "Probe" at "Tips": no component of type Label on "Icon/Deep")"},
+         R"(field "label" of component "Probe" at "Tips": no component of type Label on "Icon/Deep")"},
         {"/components/0/labels/1", 3,
-         R"(Template "Pim/Tips": field "labels[1]" of component "Probe" at "Tips": expected a path of object names below the template root, or null, found 3)"},
+         R"(field "labels[1]" of component "Probe" at "Tips": )"
+         R"(expected a path of object names below the template root, or null, found 3)"},
         {"/components/0/onTap/1/method", "Jump",
-         R"(Template "Pim/Tips": field "onTap[1]" of component "Probe" at "Tips": component "Label" has no method "Jump")"},
+         R"(field "onTap[1]" of component "Probe" at "Tips": component "Label" has no method "Jump")"},
         {"/components/0/onTap/0/argument", "2",
-         R"(Template "Pim/Tips": field "onTap[0].argument" of component "Probe" at "Tips": expected an integer, found "2")"},
+         R"(field "onTap[0].argument" of component "Probe" at "Tips": expected an integer, found "2")"},
         {"/components/0/enabled", "no",
-         R"(Template "Pim/Tips": field "enabled" of component "Probe" at "Tips": expected true or false, found "no")"},
+         R"(field "enabled" of component "Probe" at "Tips": expected true or false, found "no")"},
         {"/children/1/layer", "UII",
-         R"(Template "Pim/Tips": field "layer" at "Tips/Icon": unknown layer "UII")"},
+         R"(field "layer" at "Tips/Icon": unknown layer "UII")"},
         {"/children/1/active", 0,
-         R"(Template "Pim/Tips": field "active" at "Tips/Icon": expected true or false, found 0)"},
-        {"/childs", Json::array(), R"(Template "Pim/Tips": unknown field "childs" at "Tips")"},
+         R"(field "active" at "Tips/Icon": expected true or false, found 0)"},
+        {"/childs", Json::array(), R"(unknown field "childs" at "Tips")"},
         {"/children/1/children/0", "Deep",
-         R"(Template "Pim/Tips": field "children[0]" at "Tips/Icon": expected an object, found "Deep")"},
+         R"(field "children[0]" at "Tips/Icon": expected an object, found "Deep")"},
         {"/scale", Json::array({1, 1}),
-         R"(Template "Pim/Tips": field "scale" at "Tips": expected [x, y, z], found [1,1])"},
+         R"(field "scale" at "Tips": expected [x, y, z], found [1,1])"},
     };
     SceneObject* parent = SceneObject::Create("ToastLayer");
     const size_t components = Scene::Current().ComponentCount();
@@ -193,7 +193,8 @@ TEST_F(TemplateTest, ABrokenTwinIsRefusedWithTheExactLineAndCreatesNothing) {
         Write("Pim/Tips", broken);
         Log().Clear();
         EXPECT_EQ(Templates::Instantiate("Pim/Tips", parent), nullptr) << c.pointer;
-        EXPECT_EQ(Log().Texts(LogLevel::Error), std::vector<std::string>{c.line}) << c.pointer;
+        const std::string line = std::string(R"(Template "Pim/Tips": )") + c.line;
+        EXPECT_EQ(Log().Texts(LogLevel::Error), std::vector<std::string>{line}) << c.pointer;
     }
     EXPECT_EQ(parent->ChildCount(), 0u);
     EXPECT_EQ(Scene::Current().Roots().size(), 1u);
