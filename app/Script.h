@@ -44,7 +44,7 @@ public:
 // Runs script lines against a session. A bad line stops the script.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(ScriptSession& session) : session(session) {}
+    explicit ScriptRunner(ScriptSession& target) : session(target) {}
 
     // Executes one line; fills reply with {"ok": ..., "line": n, "command": ..., ...}. False stops the script.
     bool Execute(const ScriptLine& line, engine::Json& reply);

@@ -1,0 +1,301 @@
+#include "app/Runner.h"
+
+#include "app/DataFolder.h"
+#include "app/ModuleBoot.h"
+#include "app/UiAccess.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace app {
+namespace {
+
+// A phone's proportions, at a size that fits a desktop screen.
+constexpr int WINDOW_WIDTH = 450;
+constexpr int WINDOW_HEIGHT = 800;
+// Screenshots and headless runs draw at the design resolution.
+constexpr int DESIGN_WIDTH = 720;
+constexpr int DESIGN_HEIGHT = 1280;
+const engine::Color BACKGROUND{0.08f, 0.1f, 0.14f, 1};
+
+void DescribeTree(const engine::SceneObject& object, engine::Json& node) {
+    node["name"] = object.Name();
+    node["active"] = object.ActiveInHierarchy();
+    if (auto rect = ui_access::ScreenRect(object)) {
+        const float design = 1.0f / std::max(ui_access::ScaleFactor(), 1e-6f);
+        node["rect"] = {(*rect)[0] * design, (*rect)[1] * design, (*rect)[2] * design, (*rect)[3] * design};
+    }
+    ui_access::DescribeComponents(object, node);
+    engine::Json children = engine::Json::array();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        engine::Json child;
+        DescribeTree(*object.Child(i), child);
+        children.push_back(std::move(child));
+    }
+    node["children"] = std::move(children);
+}
+
+engine::Json PreferenceJson() {
+    engine::Json prefs = engine::Json::object();
+    for (const auto& entry : engine::PreferenceStore::Instance().Entries())
+        std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
+    return prefs;
+}
+
+}  // namespace
+
+Runner::Runner(Options runnerOptions) : options(std::move(runnerOptions)) {}
+
+Runner::~Runner() {
+    offscreen.reset();
+    windowRenderer.reset();
+    window.reset();
+    engine::FontMetrics::Install(nullptr);
+    font.reset();
+}
+
+double Runner::FrameSeconds() const {
+    return 1.0 / std::max(1, engine::MainLoop::Instance().TargetFrameRate());
+}
+
+bool Runner::Start() {
+    // Assets come from PIM_ASSET_ROOT, else ./assets, else the source tree the runner was built from.
+    if (!std::getenv("PIM_ASSET_ROOT") && !std::filesystem::is_directory("assets"))
+        engine::Resources::SetRoot(PIM_DEFAULT_ASSET_ROOT);
+    const auto data = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    engine::PreferenceStore::Instance().Open(data.string());
+    if (options.seed) engine::Random::Seed(*options.seed);
+    else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
+    font = engine::SdlFont::Open();
+    if (font) engine::FontMetrics::Install(font);
+
+    const bool windowed = !options.headless && options.script.empty();
+    if (windowed) {
+        window = std::make_unique<engine::SdlWindow>("Pim Games", WINDOW_WIDTH, WINDOW_HEIGHT);
+        if (window->Valid()) windowRenderer = engine::SdlRenderer::CreateForWindow(window->Handle(), font);
+        if (!windowRenderer) {
+            std::cerr << "No window could be opened; run with --headless for a run without a display.\n";
+            return false;
+        }
+        ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    } else {
+        ui_access::SetScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    }
+    BootModule(options);
+    return true;
+}
+
+int Runner::Run() {
+    if (!Start()) return 1;
+    int code = 0;
+    if (!options.script.empty()) code = RunScript();
+    else if (window) code = RunWindowed();
+    else code = RunHeadless();
+    if (code == 0 && !options.screenshot.empty() && !SaveScreenshot(options.screenshot)) code = 1;
+    engine::PreferenceStore::Instance().Save();
+    return code;
+}
+
+void Runner::Step(double seconds) { engine::MainLoop::Instance().Step(seconds); }
+
+int Runner::RunScript() {
+    ScriptRunner script(*this);
+    if (options.script == "-") return script.Run(std::cin, std::cout, std::cerr, true);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "cannot read the script " << options.script << "\n";
+        return 1;
+    }
+    return script.Run(file, std::cout, std::cerr, false);
+}
+
+int Runner::RunHeadless() {
+    // No display and no script: the virtual clock runs as fast as it can.
+    const double seconds = options.seconds.value_or(0);
+    engine::MainLoop::Instance().RunFor(seconds, FrameSeconds());
+    return 0;
+}
+
+int Runner::RunWindowed() {
+    using clock = std::chrono::steady_clock;
+    const auto started = clock::now();
+    auto last = started;
+    DrawWindow(true);
+    while (!quit) {
+        const double frame = FrameSeconds();
+        const bool busy = ui_access::VisibleChanged() || engine::MainLoop::Instance().WantsNextFrame();
+        // While nothing changes, sleep in the event wait instead of spinning.
+        const int waitMs = busy ? std::max(0, static_cast<int>(frame * 1000 - std::chrono::duration<double, std::milli>(clock::now() - last).count()))
+                                : 100;
+        engine::PlatformEvent event;
+        if (window->NextEvent(event, waitMs)) {
+            Handle(event);
+            while (window->NextEvent(event, 0)) Handle(event);
+        }
+        const auto now = clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        if (elapsed + 0.0005 < frame && busy) continue;
+        last = now;
+        Step(std::min(elapsed, 0.25));
+        DrawWindow(false);
+        if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) quit = true;
+    }
+    return 0;
+}
+
+void Runner::Handle(const engine::PlatformEvent& event) {
+    using Kind = engine::PlatformEvent::Kind;
+    switch (event.kind) {
+        case Kind::Quit: quit = true; break;
+        case Kind::PointerDown: ui_access::PointerDown({event.x, event.y}, event.button); break;
+        case Kind::PointerMove: ui_access::PointerMove({event.x, event.y}); break;
+        case Kind::PointerUp: ui_access::PointerUp({event.x, event.y}, event.button); break;
+        case Kind::FocusLost: SetPaused(true); break;
+        case Kind::FocusGained: SetPaused(false); break;
+        case Kind::Resized:
+            if (windowRenderer) ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+            DrawWindow(true);
+            break;
+    }
+}
+
+void Runner::DrawWindow(bool force) {
+    if (!windowRenderer) return;
+    if (!force && !ui_access::VisibleChanged()) return;
+    engine::DrawList list;
+    ui_access::BuildDrawList(list);
+    windowRenderer->Draw(list, BACKGROUND);
+    windowRenderer->Present();
+}
+
+bool Runner::SaveScreenshot(const std::string& file) {
+    if (!offscreen) offscreen = engine::SdlRenderer::CreateOffscreen(DESIGN_WIDTH, DESIGN_HEIGHT, font);
+    if (!offscreen) return false;
+    // The screenshot is drawn at the design resolution, whatever the window's size.
+    ui_access::SetScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    engine::MainLoop::Instance().Step(0);
+    engine::DrawList list;
+    ui_access::BuildDrawList(list);
+    offscreen->Draw(list, BACKGROUND);
+    if (windowRenderer) ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    return offscreen->SavePng(file);
+}
+
+std::string Runner::Frames(int count) {
+    for (int i = 0; i < count; ++i) Step(FrameSeconds());
+    return "";
+}
+
+std::string Runner::Wait(double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / FrameSeconds() - 1e-9));
+    return Frames(frames);
+}
+
+std::string Runner::Tap(const std::string& path) {
+    engine::SceneObject* object = engine::Scene::Current().Find(path);
+    if (!object) return "no object at \"" + path + "\"";
+    if (!object->ActiveInHierarchy()) return "\"" + path + "\" is not active";
+    auto rect = ui_access::ScreenRect(*object);
+    if (!rect) return "\"" + path + "\" has no place on screen";
+    const engine::Vec2 centre{(*rect)[0] + (*rect)[2] / 2, (*rect)[1] + (*rect)[3] / 2};
+    const auto hits = ui_access::Raycast(centre);
+    const bool reaches = !hits.empty() && [&] {
+        for (const engine::SceneObject* node = hits.front(); node; node = node->Parent())
+            if (node == object) return true;
+        return false;
+    }();
+    if (!reaches) {
+        const std::string front = hits.empty() ? "nothing" : "\"" + hits.front()->Path() + "\"";
+        return "\"" + path + "\" is not tappable where it stands (a tap there reaches " + front + ")";
+    }
+    ui_access::PointerDown(centre, 0);
+    Step(FrameSeconds());
+    ui_access::PointerUp(centre, 0);
+    Step(FrameSeconds());
+    return "";
+}
+
+std::string Runner::TapAt(float x, float y) {
+    const float scale = ui_access::ScaleFactor();
+    const engine::Vec2 screen{x * scale, y * scale};
+    ui_access::PointerDown(screen, 0);
+    Step(FrameSeconds());
+    ui_access::PointerUp(screen, 0);
+    Step(FrameSeconds());
+    return "";
+}
+
+std::string Runner::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    const float scale = ui_access::ScaleFactor();
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / FrameSeconds())));
+    ui_access::PointerDown({x1 * scale, y1 * scale}, 0);
+    Step(FrameSeconds());
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        ui_access::PointerMove({(x1 + (x2 - x1) * t) * scale, (y1 + (y2 - y1) * t) * scale});
+        Step(FrameSeconds());
+    }
+    ui_access::PointerUp({x2 * scale, y2 * scale}, 0);
+    Step(FrameSeconds());
+    return "";
+}
+
+std::string Runner::SetPaused(bool pause) {
+    if (pause == paused) return "";
+    paused = pause;
+    engine::Scene::Current().BroadcastApplicationPause(pause);
+    if (pause) engine::PreferenceStore::Instance().Save();
+    return "";
+}
+
+std::string Runner::Shot(const std::string& file) {
+    return SaveScreenshot(file) ? "" : "cannot write the screenshot " + file;
+}
+
+engine::Json Runner::Dump() {
+    engine::Json dump = engine::Json::object();
+    dump["time"] = engine::Time::GameTime();
+    dump["frame"] = engine::Time::FrameCount();
+    engine::Json root = {{"name", "/"}, {"active", true}, {"children", engine::Json::array()}};
+    for (const auto& object : engine::Scene::Current().Roots()) {
+        engine::Json child;
+        DescribeTree(*object, child);
+        root["children"].push_back(std::move(child));
+    }
+    dump["tree"] = std::move(root);
+    dump["log"] = history.ToJson();
+    dump["prefs"] = PreferenceJson();
+    DescribeModule(dump);
+    return dump;
+}
+
+std::string Runner::Seed(uint64_t seed) {
+    engine::Random::Seed(seed);
+    return "";
+}
+
+std::string Runner::Clock(int64_t epochMs) {
+    engine::WallClock::Set(epochMs);
+    return "";
+}
+
+}  // namespace app
