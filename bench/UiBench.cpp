@@ -101,14 +101,14 @@ void UiDrawListBuild200(benchmark::State& state) {
 }
 BENCHMARK(UiDrawListBuild200);
 
-// Every rectangle and group laid out again: the screen switches between two sizes.
+// Every rectangle and group laid out again: the screen switches between two aspect ratios.
 void UiLayoutAfterResize200(benchmark::State& state) {
     View200 view;
     bool large = false;
     size_t work = 0;
     for (auto _ : state) {
         large = !large;
-        Screen::SetSize(large ? 1440 : 1080, large ? 2560 : 1920);
+        Screen::SetSize(1080, large ? 2400 : 1920);
         LayoutService::Instance().Update();
         work = LayoutService::Instance().LastUpdateWork();
     }
@@ -120,7 +120,7 @@ void UiRaycast200(benchmark::State& state) {
     View200 view;
     size_t hits = 0;
     for (auto _ : state) {
-        hits = EventSystem::Raycast({540, 700}).size();
+        hits = EventSystem::Raycast({560, 700}).size();
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = static_cast<double>(hits);
@@ -130,8 +130,8 @@ BENCHMARK(UiRaycast200);
 void UiTap200(benchmark::State& state) {
     View200 view;
     for (auto _ : state) {
-        view.events->PointerDown({540, 700});
-        view.events->PointerUp({540, 700});
+        view.events->PointerDown({560, 700});
+        view.events->PointerUp({560, 700});
     }
 }
 BENCHMARK(UiTap200);

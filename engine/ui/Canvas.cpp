@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRegistry.h"
@@ -11,13 +12,29 @@
 namespace engine {
 namespace {
 
-float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? a : a / b;
+}
+
+// The object's first enabled canvas, on an active object.
+Canvas* EnabledCanvas(const SceneObject& node) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    for (const auto& owned : node.Components())
+        if (!owned->IsDestroying() && owned->Enabled() &&
+            (ComponentKinds::Of(*owned) & ComponentKinds::CANVAS))
+            return static_cast<Canvas*>(owned.get());
+    return nullptr;
+}
 
 }  // namespace
 
-Canvas::Canvas() { UiRegistry::Instance().Add(this); }
+Canvas::Canvas() {
+    UiRegistry::Instance().Add(this);
+}
 
-Canvas::~Canvas() { UiRegistry::Instance().Remove(this); }
+Canvas::~Canvas() {
+    UiRegistry::Instance().Remove(this);
+}
 
 void Canvas::Awake() {
     if (!Owner().GetComponent<RectTransform>()) Owner().AddComponent<RectTransform>();
@@ -29,7 +46,9 @@ void Canvas::OnEnable() {
     UiRegistry::MarkVisualChange();
 }
 
-void Canvas::OnDisable() { UiRegistry::MarkVisualChange(); }
+void Canvas::OnDisable() {
+    UiRegistry::MarkVisualChange();
+}
 
 void Canvas::SetRenderMode(RenderMode value) {
     if (renderMode == value) return;
@@ -66,8 +85,7 @@ void Canvas::SetSortingOrder(int value) {
 
 Canvas* Canvas::Of(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent())
-        for (auto* canvas : node->GetComponents<Canvas>())
-            if (canvas->IsActiveAndEnabled()) return canvas;
+        if (Canvas* canvas = EnabledCanvas(*node)) return canvas;
     return nullptr;
 }
 
@@ -79,8 +97,7 @@ bool Canvas::IsRootCanvas() const {
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const SceneObject* node = Owner().Parent(); node; node = node->Parent())
-        for (auto* canvas : node->GetComponents<Canvas>())
-            if (canvas->IsActiveAndEnabled()) root = canvas;
+        if (Canvas* canvas = EnabledCanvas(*node)) root = canvas;
     return root;
 }
 
@@ -89,7 +106,9 @@ int Canvas::SortingOrderInEffect() const {
     return Of(*Owner().Parent())->SortingOrderInEffect();
 }
 
-float Canvas::GetScaleFactor() const { return RootCanvas()->appliedScale; }
+float Canvas::GetScaleFactor() const {
+    return RootCanvas()->appliedScale;
+}
 
 const Camera* Canvas::RenderCamera() const {
     const Canvas* root = RootCanvas();
@@ -99,7 +118,7 @@ const Camera* Canvas::RenderCamera() const {
 
 bool Canvas::Refresh() {
     if (!IsActiveAndEnabled()) return false;
-    auto* rect = Owner().GetComponent<RectTransform>();
+    auto* rect = ComponentKinds::First<RectTransform>(Owner(), ComponentKinds::RECT_TRANSFORM);
     if (!rect) return false;
     if (renderMode == RenderMode::WorldSpace || !IsRootCanvas()) {
         rect->ReleaseCanvasDrive();

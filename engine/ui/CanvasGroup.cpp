@@ -10,8 +10,12 @@ void CanvasGroup::SetAlpha(float value) {
     UiRegistry::MarkVisualChange();
 }
 
-void CanvasGroup::OnEnable() { UiRegistry::MarkVisualChange(); }
+void CanvasGroup::OnEnable() {
+    UiRegistry::MarkVisualChange();
+}
 
-void CanvasGroup::OnDisable() { UiRegistry::MarkVisualChange(); }
+void CanvasGroup::OnDisable() {
+    UiRegistry::MarkVisualChange();
+}
 
 }  // namespace engine

@@ -47,7 +47,8 @@ void CanvasScaler::SetScreenMatchMode(ScreenMatchMode value) {
 void CanvasScaler::SetMatchWidthOrHeight(float value) {
     if (!(value >= 0 && value <= 1)) {
         const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-        Log::Warning("Canvas width/height match " + std::to_string(value) + " clamped to " + std::to_string(clamped));
+        Log::Warning("Canvas width/height match " + std::to_string(value) + " clamped to " +
+                     std::to_string(clamped));
         value = clamped;
     }
     matchWidthOrHeight = value;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -53,16 +54,21 @@ void CanvasWalk::Visit(const SceneObject& object, const Affine& parentWorld, Sta
     const Canvas* canvas = nullptr;
     const RectTransform* rect = nullptr;
     const RectMask2D* mask = nullptr;
+    bool hasGraphic = false;
     for (const auto& owned : object.Components()) {
         const Component* component = owned.get();
         if (component->IsDestroying()) continue;
-        if (const auto* found = dynamic_cast<const RectTransform*>(component)) {
-            rect = found;
+        const unsigned kinds = ComponentKinds::Of(*component);
+        if (kinds & ComponentKinds::RECT_TRANSFORM) {
+            rect = static_cast<const RectTransform*>(component);
         } else if (!component->Enabled()) {
             continue;
-        } else if (const auto* c = dynamic_cast<const Canvas*>(component)) {
-            if (!canvas) canvas = c;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+        } else if (kinds & ComponentKinds::GRAPHIC) {
+            hasGraphic = true;
+        } else if (kinds & ComponentKinds::CANVAS) {
+            if (!canvas) canvas = static_cast<const Canvas*>(component);
+        } else if (kinds & ComponentKinds::CANVAS_GROUP) {
+            const auto* group = static_cast<const CanvasGroup*>(component);
             if (group->ignoreParentGroups) {
                 state.alpha = group->GetAlpha();
                 state.blocksRaycasts = group->blocksRaycasts;
@@ -70,8 +76,8 @@ void CanvasWalk::Visit(const SceneObject& object, const Affine& parentWorld, Sta
                 state.alpha *= group->GetAlpha();
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             }
-        } else if (const auto* m = dynamic_cast<const RectMask2D*>(component)) {
-            if (!mask) mask = m;
+        } else if (kinds & ComponentKinds::RECT_MASK) {
+            if (!mask) mask = static_cast<const RectMask2D*>(component);
         }
     }
     if (canvas && !batchRoot && canvas->GetOverrideSorting()) {
@@ -92,11 +98,11 @@ void CanvasWalk::Visit(const SceneObject& object, const Affine& parentWorld, Sta
         clips.push_back({mask, state.camera, world, ownRect, state.clip});
         state.clip = static_cast<int>(clips.size()) - 1;
     }
-    for (const auto& owned : object.Components()) {
-        Component* component = owned.get();
+    for (size_t i = 0; hasGraphic && i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
         if (component->IsDestroying() || !component->Enabled()) continue;
-        auto* graphic = dynamic_cast<Graphic*>(component);
-        if (!graphic) continue;
+        if (!(ComponentKinds::Of(*component) & ComponentKinds::GRAPHIC)) continue;
+        auto* graphic = static_cast<Graphic*>(component);
         WalkEntry entry;
         entry.graphic = graphic;
         entry.canvas = state.canvas;

@@ -49,7 +49,9 @@ RaycastResult FrontHit(Vec2 screenPoint) {
 
 EventSystem::EventSystem() = default;
 
-EventSystem::~EventSystem() { UiRegistry::Instance().Remove(this); }
+EventSystem::~EventSystem() {
+    UiRegistry::Instance().Remove(this);
+}
 
 EventSystem* EventSystem::Current() {
     const auto& systems = UiRegistry::Instance().EventSystems();
@@ -58,7 +60,9 @@ EventSystem* EventSystem::Current() {
     return nullptr;
 }
 
-std::vector<RaycastResult> EventSystem::Raycast(Vec2 screenPoint) { return GraphicRaycaster::RaycastAll(screenPoint); }
+std::vector<RaycastResult> EventSystem::Raycast(Vec2 screenPoint) {
+    return GraphicRaycaster::RaycastAll(screenPoint);
+}
 
 void EventSystem::OnEnable() {
     UiRegistry::Instance().Remove(this);
@@ -99,7 +103,8 @@ void EventSystem::PointerDown(Vec2 screenPoint, int button) {
     if (!IsActiveAndEnabled() || !ValidButton(button, "down")) return;
     Press& press = presses[static_cast<size_t>(button)];
     if (press.down) {
-        Log::Warning("Pointer down for button " + std::to_string(button) + " while already down; earlier press dropped");
+        Log::Warning("Pointer down for button " + std::to_string(button) +
+                     " while already down; earlier press dropped");
         press = Press{};
     }
     const RaycastResult hit = FrontHit(screenPoint);
@@ -135,7 +140,8 @@ void EventSystem::Move(Press& press, int button, Vec2 screenPoint) {
         Execute<BeginDragHandler>(beginTarget, [&](BeginDragHandler& h) { h.OnBeginDrag(begin); });
     }
     const PointerEventData data = EventFor(press, button, delta);
-    Execute<DragHandler>(FindHandler<DragHandler>(press.pressed.Get()), [&](DragHandler& h) { h.OnDrag(data); });
+    Execute<DragHandler>(FindHandler<DragHandler>(press.pressed.Get()),
+                         [&](DragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerMove(Vec2 screenPoint) {
@@ -160,7 +166,8 @@ void EventSystem::PointerUp(Vec2 screenPoint, int button) {
     PointerEventData data = EventFor(ended, button, {});
     data.currentRaycast = hit;
     SceneObject* pressed = ended.pressed.Get();
-    Execute<PointerUpHandler>(FindHandler<PointerUpHandler>(pressed), [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    Execute<PointerUpHandler>(FindHandler<PointerUpHandler>(pressed),
+                              [&](PointerUpHandler& h) { h.OnPointerUp(data); });
     SceneObject* clickTarget = ended.clickTarget.Get();
     if (button == POINTER_PRIMARY && ended.eligibleForClick && clickTarget &&
         FindHandler<PointerClickHandler>(hit.object.Get()) == clickTarget)

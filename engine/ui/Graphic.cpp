@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutService.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,14 +14,18 @@ void Graphic::SetTint(Color value) {
     UiRegistry::MarkVisualChange();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return Owner().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return ComponentKinds::First<RectTransform>(Owner(), ComponentKinds::RECT_TRANSFORM);
+}
 
 RectF Graphic::GetRect() const {
     const RectTransform* rect = GetRectTransform();
     return rect ? rect->Rect() : RectF{};
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(Owner()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Of(Owner());
+}
 
 void Graphic::PopulateMesh(DrawList& list, const DrawContext& context) const {
     if (context.rect.width <= 0 || context.rect.height <= 0) return;
@@ -29,7 +34,9 @@ void Graphic::PopulateMesh(DrawList& list, const DrawContext& context) const {
     list.AddQuad("", corners, {0, 0}, {1, 1}, context.color);
 }
 
-bool Graphic::IsRaycastLocationValid(Vec2 /*screenPoint*/, const Camera* /*eventCamera*/) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vec2 /*screenPoint*/, const Camera* /*eventCamera*/) const {
+    return true;
+}
 
 void Graphic::OnEnable() {
     UiRegistry::MarkVisualChange();

@@ -15,7 +15,9 @@ CanvasWalk& Walk() {
     return *walk;
 }
 
-bool HasRect(const RectF& r) { return r.width > 0 && r.height > 0; }
+bool HasRect(const RectF& r) {
+    return r.width > 0 && r.height > 0;
+}
 
 const GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
     if (!canvas) return nullptr;
@@ -67,7 +69,8 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
         }
         if (!raycaster) continue;
         Vec2 local;
-        if (!ScreenPointToPlane(entry.world, screenPoint, entry.camera, local) || !entry.rect.Contains(local)) continue;
+        if (!ScreenPointToPlane(entry.world, screenPoint, entry.camera, local) || !entry.rect.Contains(local))
+            continue;
         if (raycaster->ignoreReversedGraphics && !FacesCamera(*graphic)) continue;
         if (!inside(entry.clip)) continue;
         if (!graphic->IsRaycastLocationValid(screenPoint, entry.camera)) continue;

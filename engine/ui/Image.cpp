@@ -70,15 +70,21 @@ void Image::PopulateMesh(DrawList& list, const DrawContext& context) const {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Sprite* shown = sprite.get();
     const UvRect uv = ImageMesh::SpriteUv(shown);
-    if (preserveAspect && shown && type != Type::Sliced) rect = ImageMesh::PreserveAspect(rect, shown->Size());
-    ImageMeshData mesh;
+    if (preserveAspect && shown && type != Type::Sliced)
+        rect = ImageMesh::PreserveAspect(rect, shown->Size());
+    // Reused between calls; drawing runs on one thread at a time.
+    thread_local ImageMeshData mesh;
+    mesh.vertices.clear();
+    mesh.indices.clear();
     switch (type) {
         case Type::Simple:
             ImageMesh::Simple(mesh, rect, uv);
             break;
         case Type::Sliced:
-            if (shown && shown->HasBorder()) ImageMesh::Sliced(mesh, rect, uv, *shown);
-            else ImageMesh::Simple(mesh, rect, uv);
+            if (shown && shown->HasBorder())
+                ImageMesh::Sliced(mesh, rect, uv, *shown);
+            else
+                ImageMesh::Simple(mesh, rect, uv);
             break;
         case Type::Filled:
             ImageMesh::Filled(mesh, rect, uv, fillMethod, fillOrigin, fillClockwise, fillAmount);
@@ -87,15 +93,16 @@ void Image::PopulateMesh(DrawList& list, const DrawContext& context) const {
     if (mesh.indices.empty()) return;
     std::vector<DrawVertex> vertices;
     vertices.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) vertices.push_back({context.ToScreen(v.position), v.uv, context.color});
-    list.AddMesh(shown ? shown->texture : std::string(), std::move(vertices), std::move(mesh.indices));
+    for (const auto& v : mesh.vertices)
+        vertices.push_back({context.ToScreen(v.position), v.uv, context.color});
+    list.AddMesh(shown ? shown->texture : std::string(), std::move(vertices), mesh.indices);
 }
 
 LayoutSizeValues Image::LayoutSizesAlong(int axis) const {
     if (!sprite) return {0, 0, -1};
     if (type == Type::Sliced) {
-        const float borders = axis == 0 ? sprite->borderLeft + sprite->borderRight
-                                        : sprite->borderBottom + sprite->borderTop;
+        const float borders =
+            axis == 0 ? sprite->borderLeft + sprite->borderRight : sprite->borderBottom + sprite->borderTop;
         return {0, borders, -1};
     }
     return {0, axis == 0 ? sprite->Size().x : sprite->Size().y, -1};

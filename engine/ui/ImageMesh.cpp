@@ -21,10 +21,19 @@ void Quad(ImageMeshData& mesh, const RectF& rect, UvRect uv, float u0, float v0,
     mesh.vertices.push_back(At(rect, uv, u1, v1));
     mesh.vertices.push_back(At(rect, uv, u1, v0));
     mesh.vertices.push_back(At(rect, uv, u0, v0));
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+    const size_t first = mesh.indices.size();
+    mesh.indices.resize(first + 6);
+    uint32_t* out = mesh.indices.data() + first;
+    out[0] = base;
+    out[1] = base + 1;
+    out[2] = base + 2;
+    out[3] = base;
+    out[4] = base + 2;
+    out[5] = base + 3;
 }
 
-// The point of the unit square's boundary seen from its centre at an angle (degrees, counter-clockwise from +x).
+// The point of the unit square's boundary seen from its centre at an angle (degrees, counter-clockwise from
+// +x).
 Vec2 SquareBoundary(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
@@ -52,7 +61,8 @@ void Radial(ImageMeshData& mesh, const RectF& rect, UvRect uv, int origin, bool 
         if (along > 0 && along < sweep) boundary.emplace_back(along, corner.point);
     }
     boundary.emplace_back(sweep, SquareBoundary(start + direction * sweep));
-    std::sort(boundary.begin(), boundary.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(boundary.begin(), boundary.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.push_back(At(rect, uv, 0.5f, 0.5f));
@@ -91,7 +101,9 @@ RectF ImageMesh::PreserveAspect(const RectF& rect, Vec2 spriteSize) {
     return fitted;
 }
 
-void ImageMesh::Simple(ImageMeshData& mesh, const RectF& rect, UvRect uv) { Quad(mesh, rect, uv, 0, 0, 1, 1); }
+void ImageMesh::Simple(ImageMeshData& mesh, const RectF& rect, UvRect uv) {
+    Quad(mesh, rect, uv, 0, 0, 1, 1);
+}
 
 void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite) {
     const Vec2 spriteSize = sprite.Size();
@@ -121,32 +133,46 @@ void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const 
                                      uv.max.x - du * sprite.borderRight / spriteSize.x, uv.max.x};
     const std::array<float, 4> vs = {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y,
                                      uv.min.y + dv * sprite.borderTop / spriteSize.y, uv.min.y};
-    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const size_t firstVertex = mesh.vertices.size();
+    const size_t firstIndex = mesh.indices.size();
+    mesh.vertices.resize(firstVertex + 16);
+    mesh.indices.resize(firstIndex + 54);
+    ImageMeshData::Vertex* v = mesh.vertices.data() + firstVertex;
     for (size_t row = 0; row < 4; ++row)
         for (size_t column = 0; column < 4; ++column)
-            mesh.vertices.push_back({{xs[column], ys[row]}, {us[column], vs[row]}});
+            v[row * 4 + column] = {{xs[column], ys[row]}, {us[column], vs[row]}};
+    uint32_t* out = mesh.indices.data() + firstIndex;
+    const auto base = static_cast<uint32_t>(firstVertex);
     for (uint32_t row = 0; row < 3; ++row) {
         for (uint32_t column = 0; column < 3; ++column) {
             const uint32_t bottomLeft = base + row * 4 + column;
             const uint32_t topLeft = bottomLeft + 4;
-            for (uint32_t i : {topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft})
-                mesh.indices.push_back(i);
+            *out++ = topLeft;
+            *out++ = topLeft + 1;
+            *out++ = bottomLeft + 1;
+            *out++ = topLeft;
+            *out++ = bottomLeft + 1;
+            *out++ = bottomLeft;
         }
     }
 }
 
-void ImageMesh::Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method, int origin,
-                       bool clockwise, float amount) {
+void ImageMesh::Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method,
+                       int origin, bool clockwise, float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     switch (method) {
         case Image::FillMethod::Horizontal:
-            if (origin == Image::ORIGIN_RIGHT) Quad(mesh, rect, uv, 1 - amount, 0, 1, 1);
-            else Quad(mesh, rect, uv, 0, 0, amount, 1);
+            if (origin == Image::ORIGIN_RIGHT)
+                Quad(mesh, rect, uv, 1 - amount, 0, 1, 1);
+            else
+                Quad(mesh, rect, uv, 0, 0, amount, 1);
             return;
         case Image::FillMethod::Vertical:
-            if (origin == Image::ORIGIN_TOP) Quad(mesh, rect, uv, 0, 1 - amount, 1, 1);
-            else Quad(mesh, rect, uv, 0, 0, 1, amount);
+            if (origin == Image::ORIGIN_TOP)
+                Quad(mesh, rect, uv, 0, 1 - amount, 1, 1);
+            else
+                Quad(mesh, rect, uv, 0, 0, 1, amount);
             return;
         case Image::FillMethod::Radial360:
             Radial(mesh, rect, uv, origin, clockwise, amount);

@@ -37,8 +37,8 @@ public:
     static void Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite);
     // Horizontal and vertical fills crop one quad (and its texture coordinates); radial fills are a
     // triangle fan from the centre, the sweep measured as if the rectangle were square.
-    static void Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method, int origin,
-                       bool clockwise, float amount);
+    static void Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method,
+                       int origin, bool clockwise, float amount);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutService.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,9 @@
 namespace engine {
 namespace {
 
-float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Along(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 float Clamp(float value, float lo, float hi) {
     if (value < lo) return lo;
@@ -26,17 +29,26 @@ LayoutGroup::LayoutGroup(bool isVertical) : vertical(isVertical) {
     LayoutService::Instance();
 }
 
-LayoutGroup::~LayoutGroup() { UiRegistry::Instance().Remove(this); }
+LayoutGroup::~LayoutGroup() {
+    UiRegistry::Instance().Remove(this);
+}
 
-void LayoutGroup::OnEnable() { LayoutService::MarkForRebuild(Owner()); }
+void LayoutGroup::OnEnable() {
+    LayoutService::MarkForRebuild(Owner());
+}
 
 void LayoutGroup::OnDisable() {
     if (Owner().Parent()) LayoutService::MarkForRebuild(*Owner().Parent());
 }
 
 LayoutGroup::Settings LayoutGroup::CurrentSettings() const {
-    return {padding,          spacing,           childAlignment,        childControlWidth,
-            childControlHeight, childForceExpandWidth, childForceExpandHeight};
+    return {padding,
+            spacing,
+            childAlignment,
+            childControlWidth,
+            childControlHeight,
+            childForceExpandWidth,
+            childForceExpandHeight};
 }
 
 bool LayoutGroup::ChangedSinceLayout() const {
@@ -54,13 +66,18 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         SceneObject* child = node.Child(i);
         if (!child->ActiveSelf() || child->IsDestroying()) continue;
-        auto* rect = child->GetComponent<RectTransform>();
+        auto* rect = ComponentKinds::First<RectTransform>(*child, ComponentKinds::RECT_TRANSFORM);
         if (!rect) continue;
-        const auto* element = child->GetComponent<LayoutElement>();
+        const auto* element = ComponentKinds::First<LayoutElement>(*child, ComponentKinds::LAYOUT_ELEMENT);
         if (element && element->Enabled() && element->GetIgnoreLayout()) continue;
         children.push_back(rect);
     }
     return children;
+}
+
+RectF LayoutGroup::OwnRect() const {
+    const auto* rect = ComponentKinds::First<RectTransform>(Owner(), ComponentKinds::RECT_TRANSFORM);
+    return rect ? rect->Rect() : RectF{};
 }
 
 float LayoutGroup::PaddingAlong(int axis) const {
@@ -87,12 +104,20 @@ LayoutSizeValues LayoutGroup::ChildSizes(const RectTransform& child, int axis) c
     return sizes;
 }
 
-LayoutGroup::Totals LayoutGroup::CalcAlongAxis(const std::vector<RectTransform*>& children, int axis) const {
+std::vector<LayoutSizeValues> LayoutGroup::AllChildSizes(const std::vector<RectTransform*>& children,
+                                                         int axis) const {
+    std::vector<LayoutSizeValues> all;
+    all.reserve(children.size());
+    for (const RectTransform* child : children) all.push_back(ChildSizes(*child, axis));
+    return all;
+}
+
+LayoutGroup::Totals LayoutGroup::CalcAlongAxis(const std::vector<LayoutSizeValues>& childSizes,
+                                               int axis) const {
     const float pad = PaddingAlong(axis);
     Totals totals{pad, pad, 0};
     const bool alongOtherAxis = vertical != (axis == 1);
-    for (const RectTransform* child : children) {
-        const LayoutSizeValues sizes = ChildSizes(*child, axis);
+    for (const LayoutSizeValues& sizes : childSizes) {
         if (alongOtherAxis) {
             totals.min = std::max(sizes.min + pad, totals.min);
             totals.preferred = std::max(sizes.preferred + pad, totals.preferred);
@@ -103,7 +128,7 @@ LayoutGroup::Totals LayoutGroup::CalcAlongAxis(const std::vector<RectTransform*>
             totals.flexible += sizes.flexible;
         }
     }
-    if (!alongOtherAxis && !children.empty()) {
+    if (!alongOtherAxis && !childSizes.empty()) {
         totals.min -= spacing;
         totals.preferred -= spacing;
     }
@@ -113,18 +138,20 @@ LayoutGroup::Totals LayoutGroup::CalcAlongAxis(const std::vector<RectTransform*>
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
     const float required = requiredWithoutPadding + PaddingAlong(axis);
-    const float available = Along(Owner().GetComponent<RectTransform>()->Rect().Size(), axis);
+    const float available = Along(OwnRect().Size(), axis);
     return (axis == 0 ? padding.left : padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildrenAlongAxis(const std::vector<RectTransform*>& children, int axis) const {
-    const float size = Along(Owner().GetComponent<RectTransform>()->Rect().Size(), axis);
+    const float size = Along(OwnRect().Size(), axis);
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment = AlignmentOnAxis(axis);
+    const std::vector<LayoutSizeValues> childSizes = AllChildSizes(children, axis);
     if (vertical != (axis == 1)) {
         const float inner = size - PaddingAlong(axis);
-        for (RectTransform* child : children) {
-            const LayoutSizeValues sizes = ChildSizes(*child, axis);
+        for (size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            const LayoutSizeValues& sizes = childSizes[i];
             const float required = Clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
             const float start = StartOffset(axis, required);
             if (control) {
@@ -136,19 +163,22 @@ void LayoutGroup::SetChildrenAlongAxis(const std::vector<RectTransform*>& childr
         }
         return;
     }
-    const Totals totals = CalcAlongAxis(children, axis);
+    const Totals totals = CalcAlongAxis(childSizes, axis);
     float position = axis == 0 ? padding.left : padding.top;
     float flexibleMultiplier = 0;
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
-        if (totals.flexible == 0) position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
-        else if (totals.flexible > 0) flexibleMultiplier = surplus / totals.flexible;
+        if (totals.flexible == 0)
+            position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
+        else if (totals.flexible > 0)
+            flexibleMultiplier = surplus / totals.flexible;
     }
     float minMaxLerp = 0;
     if (totals.min != totals.preferred)
         minMaxLerp = std::clamp((size - totals.min) / (totals.preferred - totals.min), 0.0f, 1.0f);
-    for (RectTransform* child : children) {
-        const LayoutSizeValues sizes = ChildSizes(*child, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const LayoutSizeValues& sizes = childSizes[i];
         const float childSize =
             sizes.min + (sizes.preferred - sizes.min) * minMaxLerp + sizes.flexible * flexibleMultiplier;
         if (control) {
@@ -167,7 +197,7 @@ void LayoutGroup::ApplyLayout() {
     const SceneObject& node = Owner();
     laidOutChildren.clear();
     for (size_t i = 0; i < node.ChildCount(); ++i) laidOutChildren.push_back(node.Child(i));
-    if (!node.GetComponent<RectTransform>()) return;
+    if (!ComponentKinds::First<RectTransform>(node, ComponentKinds::RECT_TRANSFORM)) return;
     const std::vector<RectTransform*> children = LayoutChildren();
     // Widths first: a wrapped text's preferred height depends on the width it was given.
     SetChildrenAlongAxis(children, 0);
@@ -175,7 +205,7 @@ void LayoutGroup::ApplyLayout() {
 }
 
 LayoutSizeValues LayoutGroup::LayoutSizesAlong(int axis) const {
-    const Totals totals = CalcAlongAxis(LayoutChildren(), axis);
+    const Totals totals = CalcAlongAxis(AllChildSizes(LayoutChildren(), axis), axis);
     return {totals.min, totals.preferred, totals.flexible};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/RectF.h"
 
 #include <vector>
 
@@ -73,11 +74,13 @@ private:
     bool ChangedSinceLayout() const;
     std::vector<RectTransform*> LayoutChildren() const;
     LayoutSizeValues ChildSizes(const RectTransform& child, int axis) const;
-    Totals CalcAlongAxis(const std::vector<RectTransform*>& children, int axis) const;
+    std::vector<LayoutSizeValues> AllChildSizes(const std::vector<RectTransform*>& children, int axis) const;
+    Totals CalcAlongAxis(const std::vector<LayoutSizeValues>& sizes, int axis) const;
     void SetChildrenAlongAxis(const std::vector<RectTransform*>& children, int axis) const;
     float StartOffset(int axis, float requiredWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
     float PaddingAlong(int axis) const;
+    RectF OwnRect() const;
 
     bool vertical;
     bool dirty = false;

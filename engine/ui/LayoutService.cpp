@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
@@ -23,7 +24,7 @@ int Depth(const SceneObject& object) {
 }
 
 LayoutGroup* ActiveGroup(const SceneObject& object) {
-    auto* group = object.GetComponent<LayoutGroup>();
+    auto* group = ComponentKinds::First<LayoutGroup>(object, ComponentKinds::LAYOUT_GROUP);
     return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
@@ -82,7 +83,8 @@ void LayoutService::Update() {
         for (const auto& ref : dirty)
             if (LayoutGroup* group = ref.Get()) batch.emplace_back(Depth(group->Owner()), group);
         dirty.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [depth, group] : batch) {
             group->dirty = false;
             if (!group->IsActiveAndEnabled()) continue;

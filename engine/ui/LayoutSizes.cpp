@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutSizes.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ComponentKinds.h"
 
 #include <algorithm>
 
@@ -32,7 +33,9 @@ LayoutSizeValues LayoutSizes::Of(const SceneObject& object, int axis) {
     Pick flexible;
     for (const auto& owned : object.Components()) {
         const Component* component = owned.get();
-        if (component->IsDestroying() || !component->IsActiveAndEnabled()) continue;
+        if (component->IsDestroying() || !(ComponentKinds::Of(*component) & ComponentKinds::LAYOUT_SOURCE) ||
+            !component->IsActiveAndEnabled())
+            continue;
         const auto* source = dynamic_cast<const LayoutSizeSource*>(component);
         if (!source) continue;
         const LayoutSizeValues values = source->LayoutSizesAlong(axis);

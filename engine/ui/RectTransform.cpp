@@ -1,19 +1,24 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutService.h"
 #include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 RectF ParentRect(const SceneObject* parent) {
     if (!parent) return {};
-    const auto* rect = parent->GetComponent<RectTransform>();
+    const auto* rect = ComponentKinds::First<RectTransform>(*parent, ComponentKinds::RECT_TRANSFORM);
     return rect ? rect->Rect() : RectF{};
 }
 
@@ -24,9 +29,13 @@ RectTransform::RectTransform() {
     LayoutService::Instance();
 }
 
-RectTransform::~RectTransform() { UiRegistry::Instance().Remove(this); }
+RectTransform::~RectTransform() {
+    UiRegistry::Instance().Remove(this);
+}
 
-bool RectTransform::ParentChanged() const { return !initialised || Owner().Parent() != layoutParent; }
+bool RectTransform::ParentChanged() const {
+    return !initialised || Owner().Parent() != layoutParent;
+}
 
 void RectTransform::Sync() const {
     if (ParentChanged()) const_cast<RectTransform*>(this)->Recalculate();
@@ -54,7 +63,8 @@ void RectTransform::Recalculate() {
         if (parent != layoutParent) {
             // Parenting that kept the local position keeps the anchored position; parenting that kept
             // the world position keeps the object where it is.
-            if (local.x == syncedLocal.x && local.y == syncedLocal.y) target = newReference + (syncedLocal - reference);
+            if (local.x == syncedLocal.x && local.y == syncedLocal.y)
+                target = newReference + (syncedLocal - reference);
         } else {
             target = target + (newReference - reference);
         }
@@ -76,7 +86,9 @@ void RectTransform::Recalculate() {
 void RectTransform::RecalculateChildren() {
     const SceneObject& node = Owner();
     for (size_t i = 0; i < node.ChildCount(); ++i)
-        if (auto* child = node.Child(i)->GetComponent<RectTransform>()) child->Recalculate();
+        if (auto* child =
+                ComponentKinds::First<RectTransform>(*node.Child(i), ComponentKinds::RECT_TRANSFORM))
+            child->Recalculate();
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
@@ -122,9 +134,13 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     syncedLocal = target;
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta, pivot); }
+Vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta, pivot);
+}
 
-Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta, Vec2{1, 1} - pivot); }
+Vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta, Vec2{1, 1} - pivot);
+}
 
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 anchored = AnchoredPosition();
@@ -196,7 +212,8 @@ void RectTransform::SetLayoutAlongAxis(int axis, float position, float value, bo
 bool RectTransform::DriveAsCanvasRoot(Vec2 canvasSize) {
     drivenByCanvas = true;
     const Vec2 centre{0.5f, 0.5f};
-    if (anchorMin == centre && anchorMax == centre && pivot == centre && sizeDelta == canvasSize && !ParentChanged())
+    if (anchorMin == centre && anchorMax == centre && pivot == centre && sizeDelta == canvasSize &&
+        !ParentChanged())
         return false;
     anchorMin = centre;
     anchorMax = centre;
@@ -206,9 +223,13 @@ bool RectTransform::DriveAsCanvasRoot(Vec2 canvasSize) {
     return true;
 }
 
-void RectTransform::OnEnable() { LayoutService::MarkForRebuild(Owner()); }
+void RectTransform::OnEnable() {
+    LayoutService::MarkForRebuild(Owner());
+}
 
-void RectTransform::OnDisable() { LayoutService::MarkForRebuild(Owner()); }
+void RectTransform::OnDisable() {
+    LayoutService::MarkForRebuild(Owner());
+}
 
 void RectTransform::OnDestroy() {
     // Children now measure against no rectangle (GetComponent skips a component being destroyed).

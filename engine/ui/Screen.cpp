@@ -16,7 +16,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState& state = [] () -> ScreenState& {
+    static ScreenState& state = []() -> ScreenState& {
         static ScreenState s;
         Services::Register("engine.ui.Screen", [] {
             const uint64_t version = s.version;
@@ -30,9 +30,15 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-Vec2 Screen::Size() { return {static_cast<float>(State().width), static_cast<float>(State().height)}; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+Vec2 Screen::Size() {
+    return {static_cast<float>(State().width), static_cast<float>(State().height)};
+}
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -46,7 +52,9 @@ void Screen::SetSize(int width, int height) {
     ++s.version;
 }
 
-float Screen::Dpi() { return State().dpi; }
+float Screen::Dpi() {
+    return State().dpi;
+}
 
 void Screen::SetDpi(float dpi) {
     if (!(dpi > 0)) {
@@ -59,6 +67,8 @@ void Screen::SetDpi(float dpi) {
     ++s.version;
 }
 
-uint64_t Screen::Version() { return State().version; }
+uint64_t Screen::Version() {
+    return State().version;
+}
 
 }  // namespace engine

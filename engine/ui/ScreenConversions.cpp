@@ -13,7 +13,9 @@ namespace {
 // Planes whose projected area is below this fraction of their true area count as edge-on.
 constexpr float MINIMUM_PROJECTED_FRACTION = 1e-5f;
 
-float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 Vec2 CameraCentre(const Camera* camera) {
     if (!camera) return {};
@@ -70,7 +72,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPo
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint, const Camera* camera) {
     Vec2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect.Rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect.Rect().Contains(local);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ constexpr float FIT_SLACK = 1e-3f;
 }  // namespace
 
 void Text::Changed() {
+    lineCache.valid = false;
     UiRegistry::MarkVisualChange();
     LayoutService::MarkForRebuild(Owner());
 }
@@ -56,10 +57,18 @@ void Text::SetVerticalOverflow(VerticalOverflow value) {
     Changed();
 }
 
-std::vector<std::string> Text::Lines() const {
-    const float width = horizontalOverflow == HorizontalOverflow::Wrap ? GetRect().width
-                                                                       : std::numeric_limits<float>::infinity();
-    return FontMetrics::Current().WrapLines(text, fontSize, width);
+const std::vector<std::string>& Text::Lines() const {
+    const float width = horizontalOverflow == HorizontalOverflow::Wrap
+                            ? GetRect().width
+                            : std::numeric_limits<float>::infinity();
+    const FontMetrics& metrics = FontMetrics::Current();
+    if (!lineCache.valid || lineCache.width != width || lineCache.metrics != &metrics) {
+        lineCache.lines = metrics.WrapLines(text, fontSize, width);
+        lineCache.width = width;
+        lineCache.metrics = &metrics;
+        lineCache.valid = true;
+    }
+    return lineCache.lines;
 }
 
 float Text::PreferredWidth() const {
@@ -76,31 +85,36 @@ float Text::PreferredHeight() const {
     return static_cast<float>(Lines().size()) * FontMetrics::Current().LineHeight(fontSize);
 }
 
+size_t Text::VisibleLineCount() const {
+    if (text.empty()) return 0;
+    const size_t count = Lines().size();
+    if (verticalOverflow == VerticalOverflow::Overflow) return count;
+    const float lineHeight = FontMetrics::Current().LineHeight(fontSize);
+    const float fitting = std::max(0.0f, std::floor((GetRect().height + FIT_SLACK) / lineHeight));
+    return std::min(count, static_cast<size_t>(fitting));
+}
+
 std::vector<std::string> Text::VisibleLines() const {
-    if (text.empty()) return {};
-    std::vector<std::string> lines = Lines();
-    if (verticalOverflow == VerticalOverflow::Truncate) {
-        const float lineHeight = FontMetrics::Current().LineHeight(fontSize);
-        const float height = GetRect().height;
-        const auto fitting = static_cast<size_t>(std::max(0.0f, std::floor((height + FIT_SLACK) / lineHeight)));
-        if (lines.size() > fitting) lines.resize(fitting);
-    }
-    return lines;
+    const size_t count = VisibleLineCount();
+    if (!count) return {};
+    const auto& lines = Lines();
+    return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 void Text::PopulateMesh(DrawList& list, const DrawContext& context) const {
-    const std::vector<std::string> lines = VisibleLines();
-    if (lines.empty()) return;
-    std::string shown;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) shown += '\n';
+    const size_t count = VisibleLineCount();
+    if (!count) return;
+    const auto& lines = Lines();
+    std::string shown = lines[0];
+    for (size_t i = 1; i < count; ++i) {
+        shown += '\n';
         shown += lines[i];
     }
     Vec2 corners[4];
     context.Corners(context.rect, corners);
     const RectF box = RectF::Bounds(corners, 4);
-    list.AddText(std::move(shown), box.x, box.y, box.width, box.height, fontSize * context.Scale(), context.color,
-                 alignment, horizontalOverflow == HorizontalOverflow::Wrap);
+    list.AddText(std::move(shown), box.x, box.y, box.width, box.height, fontSize * context.Scale(),
+                 context.color, alignment, horizontalOverflow == HorizontalOverflow::Wrap);
 }
 
 LayoutSizeValues Text::LayoutSizesAlong(int axis) const {

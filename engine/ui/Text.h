@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FontMetrics;
+
 // UTF-8 text in the rectangle, measured by FontMetrics. Font size is in canvas units. Wrapping
 // breaks lines at the rectangle's width; truncating drops the lines that do not fit its height
 // entirely.
@@ -41,13 +43,23 @@ public:
 
 private:
     void Changed();
-    std::vector<std::string> Lines() const;
+    // The lines broken at the current width (when wrapping), remembered until an input changes.
+    const std::vector<std::string>& Lines() const;
+    size_t VisibleLineCount() const;
+
+    struct LineCache {
+        bool valid = false;
+        float width = 0;
+        const FontMetrics* metrics = nullptr;
+        std::vector<std::string> lines;
+    };
 
     std::string text;
     float fontSize = 14;
     TextAlign alignment = TextAlign::UpperLeft;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+    mutable LineCache lineCache;
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 void ToggleGroup::Register(Toggle& toggle) {
-    if (std::find(toggles.begin(), toggles.end(), Ref<Toggle>(&toggle)) == toggles.end()) toggles.emplace_back(&toggle);
+    if (std::find(toggles.begin(), toggles.end(), Ref<Toggle>(&toggle)) == toggles.end())
+        toggles.emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(const Toggle& toggle) {
@@ -15,7 +16,8 @@ void ToggleGroup::Unregister(const Toggle& toggle) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles.begin(), toggles.end(), [](const Ref<Toggle>& t) { return t && t->GetIsOn(); });
+    return std::any_of(toggles.begin(), toggles.end(),
+                       [](const Ref<Toggle>& t) { return t && t->GetIsOn(); });
 }
 
 bool ToggleGroup::AnyOtherOn(const Toggle& toggle) const {
@@ -42,7 +44,8 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
     const auto copy = toggles;
     for (const auto& t : copy)
-        if (Toggle* toggle = t.Get(); toggle && toggle != &on && toggle->GetIsOn()) toggle->Set(false, notify);
+        if (Toggle* toggle = t.Get(); toggle && toggle != &on && toggle->GetIsOn())
+            toggle->Set(false, notify);
 }
 
 }  // namespace engine

@@ -9,11 +9,27 @@
 #include "engine/ui/UiRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+// Placements whose projected area is below this fraction of their true area (seen edge-on or
+// collapsed to scale 0) draw nothing.
+constexpr float MINIMUM_PROJECTED_FRACTION = 1e-5f;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float Length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+bool Collapsed(Vec3 ex, Vec3 ey) {
+    const float area = Length(ex) * Length(ey);
+    return !(area > 0) || !(std::fabs(ex.x * ey.y - ey.x * ex.y) > MINIMUM_PROJECTED_FRACTION * area);
+}
 
 }  // namespace
 
@@ -82,10 +98,11 @@ void UiRenderer::Build(DrawList& list) {
         Color color = Multiply(graphic->GetColor(), graphic->GetTint());
         color.a *= entry.alpha;
         if (!(color.a > 0)) continue;
-        DrawContext context;
-        context.origin = WorldToScreenPoint(entry.camera, entry.world.Origin());
         const Vec3 ex = entry.world.Axis(0);
         const Vec3 ey = entry.world.Axis(1);
+        if (Collapsed(ex, ey)) continue;
+        DrawContext context;
+        context.origin = WorldToScreenPoint(entry.camera, entry.world.Origin());
         context.axisX = {ex.x, -ex.y};
         context.axisY = {ey.x, -ey.y};
         context.rect = entry.rect;
@@ -107,11 +124,13 @@ void UiRenderer::Build(DrawList& list) {
 }
 
 bool UiRenderer::NeedsRebuild() const {
-    if (!built || UiRegistry::VisualVersion() != builtVisualVersion || Screen::Version() != builtScreenVersion)
+    if (!built || UiRegistry::VisualVersion() != builtVisualVersion ||
+        Screen::Version() != builtScreenVersion)
         return true;
     for (const auto& [ref, version] : drawn) {
         const Graphic* graphic = ref.Get();
-        if (!graphic || !graphic->IsActiveAndEnabled() || graphic->GetTransform().Version() != version) return true;
+        if (!graphic || !graphic->IsActiveAndEnabled() || graphic->GetTransform().Version() != version)
+            return true;
     }
     for (const auto& [ref, version] : cameras) {
         const Camera* camera = ref.Get();

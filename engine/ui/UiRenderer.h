@@ -15,8 +15,8 @@ class Graphic;
 
 // Builds the frame's draw list from every active canvas: back to front in the canvas walk's order,
 // colours multiplied by the canvas-group alphas, graphics whose colour in effect is fully transparent
-// left out, and each RectMask2D as a PushClip/PopClip pair (the pushed rectangle is already
-// intersected with the clips around it).
+// or that are seen edge-on or at scale 0 left out, and each RectMask2D as a PushClip/PopClip pair (the pushed
+// rectangle is already intersected with the clips around it).
 class UiRenderer {
 public:
     static UiRenderer& Instance();

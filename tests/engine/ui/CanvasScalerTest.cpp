@@ -44,7 +44,8 @@ TEST_F(CanvasScalerTest, MatchBlendsWidthAndHeightRatiosLogarithmically) {
         Screen::SetSize(c.width, c.height);
         scaler->SetScreenMatchMode(c.mode);
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-5) << c.width << "x" << c.height << " match " << c.match;
+        EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-5)
+            << c.width << "x" << c.height << " match " << c.match;
         EXPECT_NEAR(rect->Rect().width, static_cast<float>(c.width) / c.scale, 1e-2);
         EXPECT_NEAR(rect->Rect().height, static_cast<float>(c.height) / c.scale, 1e-2);
     }

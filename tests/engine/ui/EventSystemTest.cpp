@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,8 +110,9 @@ TEST_F(EventSystemTest, DragsBeginPastTheThresholdAndEndOnRelease) {
     events->PointerMove(start + Vec2{30, 0});
     events->PointerMove(start + Vec2{30, 12});
     events->PointerUp(start + Vec2{40, 12});
-    EXPECT_EQ(Take(), (std::vector<std::string>{"panel:begin:0", "panel:drag:0", "panel:drag:0", "panel:drag:0",
-                                                "panel:up:0", "panel:click:0", "panel:end:0"}))
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"panel:begin:0", "panel:drag:0", "panel:drag:0", "panel:drag:0",
+                                        "panel:up:0", "panel:click:0", "panel:end:0"}))
         << "the dragged object is the click target, so the click stands";
     EXPECT_EQ(recorder->deltas, (std::vector<Vec2>{{24, 0}, {0, 12}, {10, 0}}));
 }
@@ -181,7 +183,8 @@ TEST_F(EventSystemTest, TogglesFlipShowTheirMarkAndKeepOneOnInAGroup) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 2; ++i) {
-        Image* background = MakeImage(&root->Owner(), "Toggle" + std::to_string(i), {100, 100}, {i * 200.0f, 500});
+        Image* background =
+            MakeImage(&root->Owner(), "Toggle" + std::to_string(i), {100, 100}, {i * 200.0f, 500});
         Image* mark = MakeImage(&background->Owner(), "Mark", {50, 50});
         auto* toggle = background->Owner().AddComponent<Toggle>();
         toggle->SetGraphic(mark);

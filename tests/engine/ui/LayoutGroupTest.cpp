@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -24,9 +23,11 @@ RectF FromTopLeft(const RectTransform& child) {
     return {at.x + own.x - parent.x, parent.YMax() - (at.y + own.YMax()), own.width, own.height};
 }
 
-void ExpectNear(const std::vector<float>& actual, const std::vector<float>& expected, const std::string& what) {
+void ExpectNear(const std::vector<float>& actual, const std::vector<float>& expected,
+                const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-2) << what << " [" << i << "]";
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-2) << what << " [" << i << "]";
 }
 
 class LayoutGroupTest : public testing_support::ModuleTest {
@@ -47,12 +48,30 @@ TEST_F(LayoutGroupTest, HorizontalGroupSizesAndPlacesChildrenByPreferredSizes) {
         std::vector<float> lefts, widths, tops, heights;
     };
     const Case cases[] = {
-        {"preferred widths, full height", false, true, TextAlign::UpperLeft,
-         {10, 70, 160}, {50, 80, 100}, {5, 5, 5}, {90, 90, 90}},
-        {"centred at preferred sizes", false, false, TextAlign::MiddleCenter,
-         {75, 135, 225}, {50, 80, 100}, {40, 40, 40}, {20, 20, 20}},
-        {"surplus shared evenly", true, false, TextAlign::LowerRight,
-         {10, 113.333f, 246.667f}, {93.333f, 123.333f, 143.333f}, {75, 75, 75}, {20, 20, 20}},
+        {"preferred widths, full height",
+         false,
+         true,
+         TextAlign::UpperLeft,
+         {10, 70, 160},
+         {50, 80, 100},
+         {5, 5, 5},
+         {90, 90, 90}},
+        {"centred at preferred sizes",
+         false,
+         false,
+         TextAlign::MiddleCenter,
+         {75, 135, 225},
+         {50, 80, 100},
+         {40, 40, 40},
+         {20, 20, 20}},
+        {"surplus shared evenly",
+         true,
+         false,
+         TextAlign::LowerRight,
+         {10, 113.333f, 246.667f},
+         {93.333f, 123.333f, 143.333f},
+         {75, 75, 75},
+         {20, 20, 20}},
     };
     for (const Case& c : cases) {
         RectTransform* panel = MakeRect(&root->Owner(), c.name, {400, 100});

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ using Kind = DrawCommand::Kind;
 std::vector<std::string> Outline(const DrawList& list) {
     std::vector<std::string> out;
     for (const DrawCommand& c : list.Commands()) {
-        if (c.kind == Kind::Mesh) out.push_back(c.texture);
-        else if (c.kind == Kind::Text) out.push_back("text:" + c.text);
-        else out.push_back(c.kind == Kind::PushClip ? "[" : "]");
+        if (c.kind == Kind::Mesh)
+            out.push_back(c.texture);
+        else if (c.kind == Kind::Text)
+            out.push_back("text:" + c.text);
+        else
+            out.push_back(c.kind == Kind::PushClip ? "[" : "]");
     }
     return out;
 }
@@ -39,7 +43,8 @@ std::vector<Vec2> Positions(const DrawCommand& mesh) {
     return out;
 }
 
-void ExpectPoints(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected, const std::string& what) {
+void ExpectPoints(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected,
+                  const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (size_t i = 0; i < actual.size(); ++i) {
         EXPECT_NEAR(actual[i].x, expected[i].x, 1e-3) << what << " [" << i << "]";
@@ -77,6 +82,7 @@ TEST_F(UiRendererTest, CanvasesDrawBySortingOrderThenHierarchyWithGroupAlphas) {
     Textured(&root->Owner(), "transparent", {10, 10})->SetAlpha(0);
     Textured(&root->Owner(), "inactive", {10, 10})->Owner().SetActive(false);
     Textured(&root->Owner(), "disabled", {10, 10})->SetEnabled(false);
+    Textured(&root->Owner(), "collapsed", {10, 10})->GetTransform().SetLocalScale({0, 0, 1});
     Canvas* late = MakeRootCanvas("Late");
     Textured(&late->Owner(), "f", {10, 10});
     a->Owner().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
@@ -85,7 +91,8 @@ TEST_F(UiRendererTest, CanvasesDrawBySortingOrderThenHierarchyWithGroupAlphas) {
     EXPECT_EQ(Outline(list), (std::vector<std::string>{"e", "a", "b", "c", "g", "f", "d"}));
     EXPECT_FLOAT_EQ(MeshOf(list, "a")->vertices[0].color.a, 0.5f);
     EXPECT_FLOAT_EQ(MeshOf(list, "b")->vertices[0].color.a, 0.4f);
-    EXPECT_FLOAT_EQ(MeshOf(list, "d")->vertices[0].color.a, 0.5f) << "the group reaches into the nested canvas";
+    EXPECT_FLOAT_EQ(MeshOf(list, "d")->vertices[0].color.a, 0.5f)
+        << "the group reaches into the nested canvas";
     EXPECT_FLOAT_EQ(MeshOf(list, "c")->vertices[0].color.a, 1.0f);
 
     top->SetSortingOrder(-2);
@@ -108,15 +115,35 @@ TEST_F(UiRendererTest, FilledAndSlicedImagesProduceCroppedQuadsFansAndNineSlices
     };
     using M = Image::FillMethod;
     const Case cases[] = {
-        {"quarter from the left", M::Horizontal, Image::ORIGIN_LEFT, true, 0.25f,
+        {"quarter from the left",
+         M::Horizontal,
+         Image::ORIGIN_LEFT,
+         true,
+         0.25f,
          {{260, 590}, {310, 590}, {310, 690}, {260, 690}}},
-        {"half from the top", M::Vertical, Image::ORIGIN_TOP, true, 0.5f,
+        {"half from the top",
+         M::Vertical,
+         Image::ORIGIN_TOP,
+         true,
+         0.5f,
          {{260, 590}, {460, 590}, {460, 640}, {260, 640}}},
-        {"radial quarter clockwise from the top", M::Radial360, Image::ORIGIN_RADIAL_TOP, true, 0.25f,
+        {"radial quarter clockwise from the top",
+         M::Radial360,
+         Image::ORIGIN_RADIAL_TOP,
+         true,
+         0.25f,
          {{360, 640}, {360, 590}, {460, 590}, {460, 640}}},
-        {"radial half anticlockwise from the bottom", M::Radial360, Image::ORIGIN_RADIAL_BOTTOM, false, 0.5f,
+        {"radial half anticlockwise from the bottom",
+         M::Radial360,
+         Image::ORIGIN_RADIAL_BOTTOM,
+         false,
+         0.5f,
          {{360, 640}, {360, 690}, {460, 690}, {460, 590}, {360, 590}}},
-        {"radial full", M::Radial360, Image::ORIGIN_RADIAL_BOTTOM, true, 1.0f,
+        {"radial full",
+         M::Radial360,
+         Image::ORIGIN_RADIAL_BOTTOM,
+         true,
+         1.0f,
          {{360, 640}, {360, 690}, {260, 690}, {260, 590}, {460, 590}, {460, 690}, {360, 690}}},
         {"nothing", M::Horizontal, Image::ORIGIN_LEFT, true, 0, {}},
     };
@@ -153,6 +180,17 @@ TEST_F(UiRendererTest, FilledAndSlicedImagesProduceCroppedQuadsFansAndNineSlices
     EXPECT_NEAR(sliced.vertices[5].uv.x, 16.0f / 256, 1e-6);
     image->GetRectTransform()->SetSizeDelta({20, 100});
     EXPECT_NEAR(MeshOf(Build(), "img")->vertices[1].position.x, 360, 1e-3) << "borders shrink to fit";
+
+    // A 64 x 64 sprite kept square inside 200 x 100, then at its own size.
+    image->SetType(Image::Type::Simple);
+    image->GetRectTransform()->SetSizeDelta({200, 100});
+    image->SetPreserveAspect(true);
+    ExpectPoints(Positions(*MeshOf(Build(), "img")), {{310, 590}, {410, 590}, {410, 690}, {310, 690}},
+                 "preserved aspect");
+    image->GetRectTransform()->SetAnchorMax({1, 1});
+    image->SetNativeSize();
+    EXPECT_EQ(image->GetRectTransform()->Rect().Size(), (Vec2{64, 64}));
+    EXPECT_EQ(image->GetRectTransform()->AnchorMax(), image->GetRectTransform()->AnchorMin());
 }
 
 TEST_F(UiRendererTest, TextsCarryTheirScreenRectAndScaledFontSize) {
@@ -199,8 +237,10 @@ TEST_F(UiRendererTest, RectMasksClipTheirSubtreeIncludingNestedCanvases) {
     EXPECT_EQ(Outline(list), (std::vector<std::string>{"[", "strip", "[", "cell", "]", "]", "after", "[", "[",
                                                        "popup", "]", "]"}));
     const auto& commands = list.Commands();
-    EXPECT_EQ((RectF{commands[0].x, commands[0].y, commands[0].w, commands[0].h}), (RectF{260, 590, 200, 100}));
-    EXPECT_EQ((RectF{commands[2].x, commands[2].y, commands[2].w, commands[2].h}), (RectF{360, 590, 100, 100}))
+    EXPECT_EQ((RectF{commands[0].x, commands[0].y, commands[0].w, commands[0].h}),
+              (RectF{260, 590, 200, 100}));
+    EXPECT_EQ((RectF{commands[2].x, commands[2].y, commands[2].w, commands[2].h}),
+              (RectF{360, 590, 100, 100}))
         << "the inner clip is intersected with the outer one";
 }
 
@@ -215,15 +255,26 @@ TEST_F(UiRendererTest, NeedsRebuildOnlyAfterAVisibleChange) {
     EXPECT_FALSE(UiRenderer::Instance().NeedsRebuild()) << "frames without changes";
 
     const std::vector<std::function<void()>> changes = {
-        [&] { image->GetTransform().SetLocalPosition({5, 0, 0}); },
-        [&] { holder->GetTransform().SetLocalScale({2, 2, 2}); },
-        [&] { image->SetColor({0, 1, 0, 1}); },
-        [&] { image->GetRectTransform()->SetSizeDelta({20, 20}); },
+        [&] {
+            image->GetTransform().SetLocalPosition({5, 0, 0});
+        },
+        [&] {
+            holder->GetTransform().SetLocalScale({2, 2, 2});
+        },
+        [&] {
+            image->SetColor({0, 1, 0, 1});
+        },
+        [&] {
+            image->GetRectTransform()->SetSizeDelta({20, 20});
+        },
         [&] { image->Owner().SetActive(false); },
         [&] { image->Owner().SetActive(true); },
         [&] { root->Owner().AddComponent<CanvasGroup>()->SetAlpha(0.5f); },
         [&] { Screen::SetSize(800, 1280); },
-        [&] { SceneObject::Destroy(&image->Owner()); Frames(1); },
+        [&] {
+            SceneObject::Destroy(&image->Owner());
+            Frames(1);
+        },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         changes[i]();

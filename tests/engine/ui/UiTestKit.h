@@ -47,7 +47,8 @@ inline Image* MakeImage(SceneObject* parent, const std::string& name, Vec2 size,
     return MakeRect(parent, name, size, at)->Owner().AddComponent<Image>();
 }
 
-inline SpriteRef MakeSprite(const std::string& texture, RectI region = {0, 0, 64, 64}, int textureSize = 256) {
+inline SpriteRef MakeSprite(const std::string& texture, RectI region = {0, 0, 64, 64},
+                            int textureSize = 256) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = texture;
     sprite->texture = texture;
