@@ -1,6 +1,6 @@
 #include "app/ModuleBoot.h"
 
-#include "app/ShowcaseView.h"
+#include "app/ModuleComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/EventSystem.h"
@@ -8,7 +8,7 @@
 namespace app {
 
 void BootModule(const Options&) {
-    ShowcaseView::Register();
+    RegisterModuleComponents();
     engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Templates::Instantiate("Prefabs/Demo/Showcase");
 }

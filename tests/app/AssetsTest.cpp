@@ -1,3 +1,4 @@
+#include "app/ModuleComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/Templates.h"
@@ -61,6 +62,7 @@ using AssetsTest = testing_support::ModuleTest;
 // Opens every template and atlas shipped under the asset root and resolves every sprite,
 // template and resource path they name; tables and level files must at least be JSON documents.
 TEST_F(AssetsTest, EveryTemplateAndAtlasOpensAndEverythingTheyNameExists) {
+    app::RegisterModuleComponents();
     int opened = 0;
     for (const Asset& asset : JsonAssets()) {
         SCOPED_TRACE(asset.path);
