@@ -87,7 +87,10 @@ void Image::PopulateMesh(DrawList& list, const DrawContext& context) const {
                 ImageMesh::Simple(mesh, rect, uv);
             break;
         case Type::Filled:
-            ImageMesh::Filled(mesh, rect, uv, fillMethod, fillOrigin, fillClockwise, fillAmount);
+            if (shown && shown->HasBorder())
+                ImageMesh::SlicedFilled(mesh, rect, uv, *shown, fillMethod, fillOrigin, fillAmount);
+            else
+                ImageMesh::Filled(mesh, rect, uv, fillMethod, fillOrigin, fillClockwise, fillAmount);
             break;
     }
     if (mesh.indices.empty()) return;

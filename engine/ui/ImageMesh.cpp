@@ -105,12 +105,15 @@ void ImageMesh::Simple(ImageMeshData& mesh, const RectF& rect, UvRect uv) {
     Quad(mesh, rect, uv, 0, 0, 1, 1);
 }
 
-void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite) {
+namespace {
+
+// The four edges of the nine slices on each axis, in position and in texture coordinates.
+struct SliceGrid {
+    std::array<float, 4> xs, ys, us, vs;
+};
+
+SliceGrid Slices(const RectF& rect, UvRect uv, const Sprite& sprite) {
     const Vec2 spriteSize = sprite.Size();
-    if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 || rect.height <= 0) {
-        Simple(mesh, rect, uv);
-        return;
-    }
     float left = sprite.borderLeft;
     float right = sprite.borderRight;
     float bottom = sprite.borderBottom;
@@ -125,14 +128,38 @@ void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const 
         bottom *= f;
         top *= f;
     }
-    const std::array<float, 4> xs = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
-    const std::array<float, 4> ys = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
     const float du = uv.max.x - uv.min.x;
     const float dv = uv.max.y - uv.min.y;
-    const std::array<float, 4> us = {uv.min.x, uv.min.x + du * sprite.borderLeft / spriteSize.x,
-                                     uv.max.x - du * sprite.borderRight / spriteSize.x, uv.max.x};
-    const std::array<float, 4> vs = {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y,
-                                     uv.min.y + dv * sprite.borderTop / spriteSize.y, uv.min.y};
+    return {{rect.x, rect.x + left, rect.XMax() - right, rect.XMax()},
+            {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()},
+            {uv.min.x, uv.min.x + du * sprite.borderLeft / spriteSize.x, uv.max.x - du * sprite.borderRight / spriteSize.x,
+             uv.max.x},
+            {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y, uv.min.y + dv * sprite.borderTop / spriteSize.y,
+             uv.min.y}};
+}
+
+// Cuts one axis of the grid at [low, high], moving texture coordinates with the cut edges.
+void Crop(std::array<float, 4>& at, std::array<float, 4>& uv, float low, float high) {
+    const std::array<float, 4> x = at;
+    const std::array<float, 4> u = uv;
+    auto uvAt = [&](float p) {
+        for (size_t i = 1; i < 4; ++i) {
+            if (p <= x[i] || i == 3) {
+                const float span = x[i] - x[i - 1];
+                const float t = span > 0 ? std::clamp((p - x[i - 1]) / span, 0.0f, 1.0f) : 0.0f;
+                return u[i - 1] + (u[i] - u[i - 1]) * t;
+            }
+        }
+        return u[3];
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        const float p = std::clamp(x[i], low, high);
+        at[i] = p;
+        uv[i] = uvAt(p);
+    }
+}
+
+void EmitGrid(ImageMeshData& mesh, const SliceGrid& g) {
     const size_t firstVertex = mesh.vertices.size();
     const size_t firstIndex = mesh.indices.size();
     mesh.vertices.resize(firstVertex + 16);
@@ -140,7 +167,7 @@ void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const 
     ImageMeshData::Vertex* v = mesh.vertices.data() + firstVertex;
     for (size_t row = 0; row < 4; ++row)
         for (size_t column = 0; column < 4; ++column)
-            v[row * 4 + column] = {{xs[column], ys[row]}, {us[column], vs[row]}};
+            v[row * 4 + column] = {{g.xs[column], g.ys[row]}, {g.us[column], g.vs[row]}};
     uint32_t* out = mesh.indices.data() + firstIndex;
     const auto base = static_cast<uint32_t>(firstVertex);
     for (uint32_t row = 0; row < 3; ++row) {
@@ -155,6 +182,40 @@ void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const 
             *out++ = bottomLeft;
         }
     }
+}
+
+bool Sliceable(const RectF& rect, const Sprite& sprite) {
+    const Vec2 size = sprite.Size();
+    return size.x > 0 && size.y > 0 && rect.width > 0 && rect.height > 0;
+}
+
+}  // namespace
+
+void ImageMesh::Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite) {
+    if (!Sliceable(rect, sprite)) {
+        Simple(mesh, rect, uv);
+        return;
+    }
+    EmitGrid(mesh, Slices(rect, uv, sprite));
+}
+
+void ImageMesh::SlicedFilled(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite,
+                             Image::FillMethod method, int origin, float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    if (!Sliceable(rect, sprite) || method == Image::FillMethod::Radial360) {
+        Filled(mesh, rect, uv, method, origin, false, amount);
+        return;
+    }
+    SliceGrid grid = Slices(rect, uv, sprite);
+    if (method == Image::FillMethod::Horizontal) {
+        if (origin == Image::ORIGIN_RIGHT) Crop(grid.xs, grid.us, rect.XMax() - rect.width * amount, rect.XMax());
+        else Crop(grid.xs, grid.us, rect.x, rect.x + rect.width * amount);
+    } else {
+        if (origin == Image::ORIGIN_TOP) Crop(grid.ys, grid.vs, rect.YMax() - rect.height * amount, rect.YMax());
+        else Crop(grid.ys, grid.vs, rect.y, rect.y + rect.height * amount);
+    }
+    EmitGrid(mesh, grid);
 }
 
 void ImageMesh::Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method,

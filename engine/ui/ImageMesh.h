@@ -35,6 +35,10 @@ public:
     static void Simple(ImageMeshData& mesh, const RectF& rect, UvRect uv);
     // Nine slices by the sprite's borders; borders shrink evenly when the rectangle is too small.
     static void Sliced(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite);
+    // A bar that fills by cutting its nine slices, so the rounded ends keep their shape; radial
+    // fills fall back to Filled.
+    static void SlicedFilled(ImageMeshData& mesh, const RectF& rect, UvRect uv, const Sprite& sprite,
+                             Image::FillMethod method, int origin, float amount);
     // Horizontal and vertical fills crop one quad (and its texture coordinates); radial fills are a
     // triangle fan from the centre, the sweep measured as if the rectangle were square.
     static void Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image::FillMethod method,
