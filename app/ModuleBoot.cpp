@@ -2,17 +2,23 @@
 
 #include "app/ModuleComponents.h"
 #include "engine/core/SceneObject.h"
-#include "engine/template/Templates.h"
-#include "engine/ui/EventSystem.h"
+#include "frame/EntranceBridge.h"
+#include "frame/LaunchScene.h"
+#include "frame/Startup.h"
 
 namespace app {
 
-void BootModule(const Options&) {
+void BootModule(const Options& options) {
     RegisterModuleComponents();
-    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Templates::Instantiate("Prefabs/Demo/Showcase");
+    if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
+    auto* root = engine::SceneObject::Create("GameRoot");
+    auto* startup = root->AddComponent<Pim::Startup>();
+    engine::Ref<Pim::LaunchScene> launch = engine::SceneObject::Create("LaunchScene")->AddComponent<Pim::LaunchScene>();
+    startup->completed = [launch] {
+        if (launch) launch->InitializationComplete();
+    };
 }
 
-void DescribeModule(engine::Json&) {}
+void DescribeModule(engine::Json& dump) { dump["entrance"] = Pim::EntranceBridge::Current().GetEntrance(); }
 
 }  // namespace app

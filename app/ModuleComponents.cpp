@@ -1,14 +1,9 @@
 #include "app/ModuleComponents.h"
 
-#include "app/ShowcaseView.h"
-
-#include <mutex>
+#include "frame/FrameComponents.h"
 
 namespace app {
 
-void RegisterModuleComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] { ShowcaseView::Register(); });
-}
+void RegisterModuleComponents() { Pim::RegisterFrameComponents(); }
 
 }  // namespace app

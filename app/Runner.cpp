@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "frame/EntranceBridge.h"
 
 #include <SDL.h>
 
@@ -66,6 +67,7 @@ engine::Json PreferenceJson() {
 Runner::Runner(Options runnerOptions) : options(std::move(runnerOptions)) {}
 
 Runner::~Runner() {
+    engine::MainLoop::Instance().Reset();
     offscreen.reset();
     windowRenderer.reset();
     window.reset();
@@ -286,6 +288,15 @@ engine::Json Runner::Dump() {
     dump["prefs"] = PreferenceJson();
     DescribeModule(dump);
     return dump;
+}
+
+std::string Runner::Extra(const ScriptLine& line, engine::Json&) {
+    if (line.command == "entrance") {
+        if (line.args.size() != 1) return "usage: entrance NAME";
+        Pim::EntranceBridge::Current().SetEnterName(line.args[0]);
+        return "";
+    }
+    return "unknown";
 }
 
 std::string Runner::Seed(uint64_t seed) {

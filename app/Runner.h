@@ -36,6 +36,7 @@ public:
     engine::Json Dump() override;
     std::string Seed(uint64_t seed) override;
     std::string Clock(int64_t epochMs) override;
+    std::string Extra(const ScriptLine& line, engine::Json& reply) override;
 
 private:
     bool Start();

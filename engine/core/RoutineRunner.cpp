@@ -39,8 +39,9 @@ std::string Describe(const Component* owner) {
 }  // namespace
 
 RoutineRunner& RoutineRunner::Instance() {
-    static RoutineRunner runner;
-    return runner;
+    // Never destroyed: components freed during exit still stop their routines here.
+    static auto* runner = new RoutineRunner();
+    return *runner;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

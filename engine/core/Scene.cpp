@@ -7,8 +7,9 @@
 namespace engine {
 
 Scene& Scene::Current() {
-    static Scene scene;
-    return scene;
+    // Never destroyed, so no component outlives the registry it is listed in.
+    static auto* scene = new Scene();
+    return *scene;
 }
 
 SceneObject* Scene::Find(std::string_view path) const {

@@ -1,0 +1,20 @@
+#include "frame/FrameComponents.h"
+
+#include "frame/LaunchScene.h"
+#include "frame/LoadView.h"
+#include "frame/Startup.h"
+
+#include <mutex>
+
+namespace Pim {
+
+void RegisterFrameComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Startup::Register();
+        LaunchScene::Register();
+        LoadView::Register();
+    });
+}
+
+}  // namespace Pim

@@ -1,0 +1,23 @@
+#include "frame/LayerManager.h"
+
+#include "frame/BaseUI.h"
+
+#include <algorithm>
+
+namespace Pim {
+
+void LayerManager::AssignLayer(BaseUI& view) {
+    uiPool.emplace_back(&view);
+    view.viewLayer(LayerInterval * static_cast<int>(uiPool.size()));
+}
+
+void LayerManager::UIClose(BaseUI& view) {
+    auto found = std::find(uiPool.begin(), uiPool.end(), &view);
+    if (found == uiPool.end()) return;
+    const auto index = found - uiPool.begin();
+    uiPool.erase(found);
+    for (auto it = uiPool.begin() + index; it != uiPool.end(); ++it)
+        if (BaseUI* later = it->Get()) later->viewLayer(later->viewLayer() - LayerInterval);
+}
+
+}  // namespace Pim

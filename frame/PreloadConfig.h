@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Pim {
+
+// The kinds of resource the preloader can request.
+enum class ResourceKind { ViewTemplate, AudioClip, SpriteAtlas, TextAsset };
+
+// One entry of a resource set: paths of one kind.
+struct Preload {
+    std::vector<std::string> paths;
+    ResourceKind type = ResourceKind::TextAsset;
+};
+
+// The resource set of each entrance.
+class PreloadConfig {
+public:
+    static const std::vector<Preload> game;
+    static const std::vector<Preload> card;
+    static const std::vector<Preload> slot;
+
+    // The set of an entrance name, or nullptr for a name that is none of "Puzzle", "ScratchCard", "Slot".
+    static const std::vector<Preload>* ForEntrance(const std::string& entrance);
+};
+
+}  // namespace Pim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "frame/PreloadConfig.h"
+#include "frame/Singleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Pim {
+
+// One pending load.
+struct TaskParam {
+    std::string path;
+    ResourceKind type = ResourceKind::TextAsset;
+    bool operator==(const TaskParam&) const = default;
+};
+
+// Loads a list of resources strictly one after another on the scheduler, reporting the fraction
+// done after each. A new preload abandons one still running, so only the latest completes.
+class PreloadManager : public Singleton<PreloadManager> {
+public:
+    // Every registered view template in registry order, then the set's paths in order.
+    void PreloadResources(const std::vector<Preload>& configs, std::function<void(float)> progress,
+                          std::function<void()> complete);
+    void Reset();
+    void AddTask(const std::string& resPath, ResourceKind resType);
+    void Load();
+
+    std::function<void(float)> loadProgressCallback;
+    std::function<void()> loadCompleteCallback;
+    std::vector<TaskParam> tasks;
+    int total = 0;
+    int finsh = 0;
+
+private:
+    friend class SingletonCreator;
+    PreloadManager() = default;
+
+    engine::Routine DoLoad(TaskParam task, uint64_t forRun);
+    // Starts the load of a task; the result reports when it is done.
+    static std::function<bool()> GetRequest(const TaskParam& task);
+
+    uint64_t run = 0;
+    std::optional<engine::RoutineHandle> loader;
+};
+
+}  // namespace Pim
