@@ -1,14 +1,75 @@
 #include "app/Runner.h"
 #include "engine/core/Json.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/template/ComponentType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/BaseUI.h"
 #include "tests/support/TestSupport.h"
 
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The puzzle entrance of the fixture: a button that counts its taps into a label.
+class TapCounterView : public Pim::BaseUI {
+public:
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Button> button;
+
+protected:
+    void OnOpen() override {
+        if (button) button->onClick.AddListener([this] {
+            ++taps;
+            if (label) label->SetText("已点击 " + std::to_string(taps) + " 次 · Tapped " + std::to_string(taps));
+        });
+    }
+
+private:
+    int taps = 0;
+};
+
+constexpr const char* ENTRANCE_VIEW = R"({"name": "ClickGamePlay", "components": [
+    {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"},
+    {"type": "TapCounterView", "label": "Button/Label", "button": "Button"}],
+  "children": [{"name": "Button", "components": [
+      {"type": "RectTransform", "sizeDelta": [320, 104]},
+      {"type": "Image", "sprite": "Atlas/Common#btn_green", "imageType": "Sliced"},
+      {"type": "Button", "targetGraphic": "Button"}],
+    "children": [{"name": "Label", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Text", "text": "点我 Tap", "fontSize": 36, "alignment": "MiddleCenter", "raycastTarget": false}]}]}]})";
+
+constexpr const char* REGISTRY = R"({"configs": [
+    {"viewName": "Load", "templatePath": "Prefabs/Views/LoadView"},
+    {"viewName": "ClickGamePlay", "templatePath": "Prefabs/Views/ClickGamePlayView"}]})";
+
 class RunnerTest : public testing_support::ModuleTest {
 protected:
+    // The shipped assets, with a puzzle entrance view registered beside the loading view.
+    void SetUp() override {
+        ModuleTest::SetUp();
+        static std::once_flag once;
+        std::call_once(once, [] {
+            engine::ComponentTypes::Register<TapCounterView>(
+                "TapCounterView", engine::FieldSet<TapCounterView>()
+                                      .Inherit(Pim::BaseUI::Fields())
+                                      .Add("label", &TapCounterView::label)
+                                      .Add("button", &TapCounterView::button));
+        });
+        const fs::path assets = dir.Path() / "assets";
+        fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
+        std::ofstream(assets / "UIConfig.json") << REGISTRY;
+        std::ofstream(assets / "Prefabs" / "Views" / "ClickGamePlayView.json") << ENTRANCE_VIEW;
+        engine::Resources::SetRoot(assets);
+    }
+
     // Runs a script headless against a fresh data folder; returns the exit code.
     int RunScript(const std::string& text) {
         const auto script = dir.Path() / "play.txt";
@@ -49,31 +110,47 @@ protected:
     std::string errors;
 };
 
-TEST_F(RunnerTest, AScriptTapsAButtonAndDumpsTheResult) {
+TEST_F(RunnerTest, AScriptBootsTheModuleTapsAButtonAndDumpsTheResult) {
     const std::string dump = (dir.Path() / "after.json").string();
-    ASSERT_EQ(RunScript("frames 2\ntap Showcase/Panel/Button\nwait 0.5\ndump " + dump + "\n"), 0) << errors;
+    const std::string view = "GameRoot/GUI/UIRoot/ViewLayer/ClickGamePlay";
+    ASSERT_EQ(RunScript("wait 1\ntap " + view + "/Button\nwait 0.5\ndump " + dump + "\n"), 0) << errors;
     const engine::Json state = ReadDump("after.json");
     ASSERT_TRUE(state.is_object());
-    EXPECT_EQ(state["frame"], 2 + 2 + 30);
-    const engine::Json* counter = Node(state["tree"], "Showcase/Panel/Counter");
-    ASSERT_NE(counter, nullptr);
-    EXPECT_EQ((*counter)["text"], "已领取 1 次 · Claimed 1");
-    const engine::Json* fill = Node(state["tree"], "Showcase/Panel/Bar/Fill");
-    ASSERT_NE(fill, nullptr);
-    EXPECT_EQ((*fill)["fill"], 0.5);
-    const engine::Json* button = Node(state["tree"], "Showcase/Panel/Button");
-    EXPECT_EQ((*button)["rect"], (engine::Json{200, 878, 320, 104}));
+    EXPECT_EQ(state["frame"], 60 + 2 + 30);
+    EXPECT_EQ(state["entrance"], "Puzzle");
+    const engine::Json* label = Node(state["tree"], view + "/Button/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ((*label)["text"], "已点击 1 次 · Tapped 1");
+    const engine::Json* button = Node(state["tree"], view + "/Button");
+    EXPECT_EQ((*button)["rect"], (engine::Json{200, 588, 320, 104}));
     EXPECT_EQ((*button)["interactable"], true);
-    EXPECT_TRUE(state["log"].empty()) << state["log"].dump();
+    const engine::Json* fill = Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/PnlBar/Bar/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ((*fill)["fill"], 1.0);
+    EXPECT_EQ((*Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg"))["active"], false);
+    // The other views of the puzzle's resource set are not built yet; their loads are reported.
+    ASSERT_FALSE(state["log"].empty());
+    EXPECT_EQ(state["log"].back(), (engine::Json{{"level", "info"}, {"text", "onEnterFinish(true)"}}));
+}
+
+TEST_F(RunnerTest, TheEntranceCommandAndAResumeRouteToAnotherEntrance) {
+    const std::string dump = (dir.Path() / "after.json").string();
+    ASSERT_EQ(RunScript("wait 1\nentrance Slot\npause\nresume\nwait 1\ndump " + dump + "\n"), 0) << errors;
+    const engine::Json state = ReadDump("after.json");
+    EXPECT_EQ(state["entrance"], "Slot");
+    const engine::Json& lines = state["log"];
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["text"], "未找到对应视图配置 - [ PimSlotView ]") << "the slot view is not built yet";
 }
 
 TEST_F(RunnerTest, ABadLineStopsTheScriptNamingTheLine) {
-    EXPECT_EQ(RunScript("frames 1\ntap Showcase/Title\nframes 1\n"), 1);
-    EXPECT_NE(errors.find("script line 2 (tap Showcase/Title): \"Showcase/Title\" is not tappable where it stands"),
+    const std::string title = "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg/Title";
+    EXPECT_EQ(RunScript("frames 10\ntap " + title + "\nframes 1\n"), 1);
+    EXPECT_NE(errors.find("script line 2 (tap " + title + "): \"" + title + "\" is not tappable where it stands"),
               std::string::npos)
         << errors;
-    EXPECT_EQ(RunScript("tap Showcase/Nothing\n"), 1);
-    EXPECT_NE(errors.find("script line 1 (tap Showcase/Nothing): no object at \"Showcase/Nothing\""), std::string::npos)
+    EXPECT_EQ(RunScript("tap GameRoot/Nothing\n"), 1);
+    EXPECT_NE(errors.find("script line 1 (tap GameRoot/Nothing): no object at \"GameRoot/Nothing\""), std::string::npos)
         << errors;
 }
 

@@ -1,0 +1,77 @@
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "frame/UIManager.h"
+#include "tests/frame/SpineFixture.h"
+
+using namespace spine_test;
+using Pim::UIManager;
+
+namespace {
+
+class BaseUITest : public SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        Boot({Probe("Zoom", false, false, "ZOOM"), Probe("Plain")}, false);
+        Frames(5);
+        Journal().clear();
+    }
+    // Counts clicks on the probe's panel button.
+    int* CountClicks(const std::string& view) {
+        auto* button = View(view)->Owner().Find("Panel")->GetComponent<engine::Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+        return &clicks;
+    }
+    static void TapCentre() {
+        engine::EventSystem::Current()->PointerDown({360, 640});
+        engine::EventSystem::Current()->PointerUp({360, 640});
+    }
+    int clicks = 0;
+};
+
+TEST_F(BaseUITest, AZoomingViewOpensAfterHalfASecondAndIgnoresTapsUntilThen) {
+    UIManager::Instance().Show<Pim::BaseUI>("Zoom");
+    Frames(2);
+    ASSERT_NE(View("Zoom"), nullptr);
+    CountClicks("Zoom");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Zoom:OnAwake", "Zoom:OnStart"}));
+    EXPECT_FALSE(View("Zoom")->gr()->Enabled());
+    Seconds(0.25);
+    TapCentre();
+    EXPECT_EQ(clicks, 0) << "input stays off while the view zooms in";
+    Seconds(0.3);
+    EXPECT_EQ(Journal().back(), "Zoom:OnOpen");
+    EXPECT_TRUE(NearlyEqual(View("Zoom")->Owner().GetTransform().LocalScale(), engine::Vec3::One()));
+    TapCentre();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(BaseUITest, AViewWithoutAnimationStartsAndOpensInOneFrame) {
+    UIManager::Instance().Show<Pim::BaseUI>("Plain");
+    Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Plain:OnAwake", "Plain:OnStart", "Plain:OnOpen"}));
+    EXPECT_TRUE(NearlyEqual(View("Plain")->Owner().GetTransform().LocalScale(), engine::Vec3::One()));
+    EXPECT_TRUE(View("Plain")->gr()->Enabled());
+}
+
+TEST_F(BaseUITest, ClosingAZoomingViewRaisesTheCloseEventFirstAndRemovesItHalfASecondLater) {
+    UIManager::Instance().Show<Pim::BaseUI>("Zoom");
+    Frames(2);
+    Seconds(0.6);
+    int closeEvents = 0;
+    View("Zoom")->onCloseEvent = [&] { ++closeEvents; };
+    Journal().clear();
+    View("Zoom")->CloseView();
+    EXPECT_EQ(closeEvents, 1);
+    EXPECT_FALSE(View("Zoom")->gr()->Enabled());
+    Seconds(0.45);
+    EXPECT_TRUE(UIManager::Instance().IsOpen("Zoom"));
+    EXPECT_TRUE(Journal().empty());
+    Seconds(0.1);
+    EXPECT_FALSE(UIManager::Instance().IsOpen("Zoom"));
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Zoom:OnClose"});
+}
+
+}  // namespace
