@@ -145,14 +145,12 @@ void Scene::Compact() {
 }
 
 void Scene::Clear() {
-    clearing = true;
     pendingObjects.clear();
     pendingComponents.clear();
     auto doomed = std::move(roots);
     roots.clear();
     doomed.clear();
     Compact();
-    clearing = false;
 }
 
 size_t Scene::ComponentCount() const {

@@ -47,7 +47,6 @@ private:
     std::vector<Ref<SceneObject>> pendingObjects;
     std::vector<Ref<Component>> pendingComponents;
     bool registryHasGaps = false;
-    bool clearing = false;
 };
 
 }  // namespace engine
