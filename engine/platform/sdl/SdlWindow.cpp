@@ -57,7 +57,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_RESIZABLE);
     if (!window) Log::Error(std::string("Window could not be created: ") + SDL_GetError());
 }
 
