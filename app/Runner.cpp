@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/sdl/SdlFont.h"
@@ -67,6 +68,8 @@ engine::Json PreferenceJson() {
 Runner::Runner(Options runnerOptions) : options(std::move(runnerOptions)) {}
 
 Runner::~Runner() {
+    // The module ends with the runner: a later runner in the same process starts afresh.
+    engine::Services::ResetAll();
     engine::MainLoop::Instance().Reset();
     offscreen.reset();
     windowRenderer.reset();

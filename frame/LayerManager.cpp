@@ -7,6 +7,9 @@
 namespace Pim {
 
 void LayerManager::AssignLayer(BaseUI& view) {
+    // Views destroyed without being closed leave no gap.
+    std::erase_if(uiPool, [](const engine::Ref<BaseUI>& open) { return !open; });
+    for (size_t i = 0; i < uiPool.size(); ++i) uiPool[i]->viewLayer(LayerInterval * static_cast<int>(i + 1));
     uiPool.emplace_back(&view);
     view.viewLayer(LayerInterval * static_cast<int>(uiPool.size()));
 }

@@ -52,6 +52,7 @@ void MaskManager::InitMask(engine::SceneObject& viewLayer) {
 }
 
 void MaskManager::SetTarget(BaseUI& view) {
+    std::erase_if(uiPool, [](const engine::Ref<BaseUI>& masked) { return !masked; });
     uiPool.emplace_back(&view);
     if (!mask) return;
     mask->SetActive(true);

@@ -120,9 +120,14 @@ void UIManager::ShowView(const std::string& viewName, std::function<void(BaseUI&
         engine::Log::Warning(Fill("视图已加载中 - [ %s ]", viewName));
         return;
     }
-    if (viewMap.contains(viewName)) {
-        engine::Log::Warning(Fill("重复打开 - [ %s ]", viewName));
-        return;
+    if (auto open = viewMap.find(viewName); open != viewMap.end()) {
+        if (open->second) {
+            engine::Log::Warning(Fill("重复打开 - [ %s ]", viewName));
+            return;
+        }
+        // A view destroyed without passing through DoClose no longer counts as open.
+        std::erase(viewList, open->second);
+        viewMap.erase(open);
     }
     const UIParam* param = GetUIParam(viewName);
     if (!param) {

@@ -154,6 +154,17 @@ TEST_F(RunnerTest, ABadLineStopsTheScriptNamingTheLine) {
         << errors;
 }
 
+TEST_F(RunnerTest, ASeedAndAScriptReplayToTheSameState) {
+    const std::string script = "wait 1\ntap GameRoot/GUI/UIRoot/ViewLayer/ClickGamePlay/Button\nentrance Slot\n"
+                               "pause\nresume\nwait 0.5\ndump " + (dir.Path() / "run.json").string() + "\n";
+    ASSERT_EQ(RunScript(script), 0) << errors;
+    const engine::Json first = ReadDump("run.json");
+    fs::remove_all(dir.Path() / "data");
+    ASSERT_EQ(RunScript(script), 0) << errors;
+    EXPECT_EQ(ReadDump("run.json"), first);
+    EXPECT_FALSE(first.empty());
+}
+
 TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngAtTheDesignResolution) {
     const auto shot = dir.Path() / "shot.png";
     ASSERT_EQ(RunScript("frames 1\nshot " + shot.string() + "\n"), 0) << errors;

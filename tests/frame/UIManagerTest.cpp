@@ -126,6 +126,18 @@ TEST_F(UIManagerTest, AMaskTapClosesOnlyTheMostRecentMaskedViewAndOnlyWhenAllowe
     EXPECT_FALSE(Views().IsOpen("Closable"));
 }
 
+TEST_F(UIManagerTest, AViewDestroyedBehindTheManagersBackCanOpenAgain) {
+    BootViews({Probe("A")});
+    Open("A");
+    engine::SceneObject::Destroy(&View("A")->Owner());
+    Frames(1);
+    EXPECT_FALSE(Views().IsOpen("A"));
+    Open("A");
+    EXPECT_TRUE(Views().IsOpen("A"));
+    EXPECT_EQ(View("A")->viewLayer(), 5) << "the lost view leaves no gap in the drawing order";
+    EXPECT_TRUE(Log().Texts(LogLevel::Warning).empty());
+}
+
 TEST_F(UIManagerTest, TheOpenedCallbackRunsBeforeTheOpenEvent) {
     BootViews({Probe("A")});
     std::vector<std::string> order;
