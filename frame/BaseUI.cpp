@@ -47,6 +47,8 @@ void BaseUI::Start() {
     OnStart();
     const UIParam* param = UIManager::Instance().GetUIParam(Owner().Name());
     if (param && param->openAnimation != UIAnimationType::NONE && animationRoot) {
+        // An animation root below the view's own object scales alone; the view itself is shown.
+        if (animationRoot.Get() != &Owner()) Owner().GetTransform().SetLocalScale(engine::Vec3::One());
         animationRoot->GetTransform().SetLocalScale({0, 0, 0});
         animation = engine::Tween::Scale(animationRoot.Get(), 1.0f, ANIMATION_SECONDS)
                         .SetEase(engine::Ease::OutBack)
