@@ -14,7 +14,11 @@ class BaseUITest : public SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        Boot({Probe("Zoom", false, false, "ZOOM"), Probe("Plain")}, false);
+        WriteFile("Prefabs/Views/ZoomChild.json", R"({"name": "ZoomChild", "components": [
+            {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"},
+            {"type": "ProbeView", "animationRoot": "Panel"}],
+          "children": [{"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+        Boot({Probe("Zoom", false, false, "ZOOM"), Probe("Plain"), Probe("ZoomChild", false, false, "ZOOM")}, false);
         Frames(5);
         Journal().clear();
     }
@@ -46,6 +50,17 @@ TEST_F(BaseUITest, AZoomingViewOpensAfterHalfASecondAndIgnoresTapsUntilThen) {
     EXPECT_TRUE(NearlyEqual(View("Zoom")->Owner().GetTransform().LocalScale(), engine::Vec3::One()));
     TapCentre();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(BaseUITest, AnAnimationRootBelowTheViewZoomsWhileTheViewItselfIsShown) {
+    UIManager::Instance().Show<Pim::BaseUI>("ZoomChild");
+    Frames(2);
+    engine::SceneObject& view = View("ZoomChild")->Owner();
+    EXPECT_TRUE(NearlyEqual(view.GetTransform().LocalScale(), engine::Vec3::One()));
+    EXPECT_LT(view.Find("Panel")->GetTransform().LocalScale().x, 0.5f);
+    Seconds(0.55);
+    EXPECT_TRUE(NearlyEqual(view.Find("Panel")->GetTransform().LocalScale(), engine::Vec3::One()));
+    EXPECT_EQ(Journal().back(), "ZoomChild:OnOpen");
 }
 
 TEST_F(BaseUITest, AViewWithoutAnimationStartsAndOpensInOneFrame) {
