@@ -197,7 +197,6 @@ bool Runner::SaveScreenshot(const std::string& file) {
     if (!offscreen) return false;
     // The screenshot is drawn at the design resolution, whatever the window's size.
     ui_access::SetScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    engine::MainLoop::Instance().Step(0);
     engine::DrawList list;
     ui_access::BuildDrawList(list);
     offscreen->Draw(list, BACKGROUND);
