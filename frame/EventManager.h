@@ -4,13 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "frame/EventOwner.h"
 
 namespace Pim {
@@ -38,6 +41,13 @@ struct BasicEventCluster {
 // The publish/subscribe store shared by the event managers: one owner holds at most one listener per
 // event, removal goes by owner, and a send calls the listeners that were registered when it began,
 // in order, skipping those removed meanwhile (listeners added during a send are called from the next).
+// The name of an event key for a log line: a string as it is, an enumeration as its number.
+template <class Id>
+std::string DescribeKey(const Id& id) {
+    if constexpr (std::is_enum_v<Id>) return std::to_string(static_cast<long long>(id));
+    else return std::string(id);
+}
+
 template <class Key, class Action>
 class BasicEventBus {
 public:
@@ -93,7 +103,14 @@ public:
                 if (entry.o.IsGone()) cluster.needsPrune = true;
                 continue;
             }
-            entry.action(args...);
+            // A failing listener is reported and the others still hear the event.
+            try {
+                entry.action(args...);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string(e.what()) + "\nlistener of event " + DescribeKey(id));
+            } catch (...) {
+                engine::Log::Error("unknown exception\nlistener of event " + DescribeKey(id));
+            }
             if (generation != startGeneration) return;
         }
     }

@@ -258,3 +258,24 @@ TEST_F(EventManagerTest, QuillonBusFollowsTheSameRules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventManagerFailureTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+    engine::Log::SetStderrEnabled(false);
+    engine::LogCapture log;
+    int first = 0;
+    int second = 0;
+    int heard = 0;
+    Pim::EventManager::addEventListener("EVENT_TEST_THROW", [](const std::any&) { throw std::runtime_error("bad view"); },
+                                        &first);
+    Pim::EventManager::addEventListener("EVENT_TEST_THROW", [&](const std::any&) { ++heard; }, &second);
+    Pim::EventManager::sendEvent("EVENT_TEST_THROW");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"bad view\nlistener of event EVENT_TEST_THROW"});
+    engine::Services::ResetAll();
+    engine::Log::SetStderrEnabled(true);
+}
+
+}  // namespace
