@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/tween/TweenService.h"
 #include "frame/EntranceBridge.h"
 
 #include <SDL.h>
@@ -90,6 +91,12 @@ bool Runner::Start() {
     engine::PreferenceStore::Instance().Open(data.string());
     if (options.seed) engine::Random::Seed(*options.seed);
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
+    // A running tween keeps the window at its frame rate even before the screen has changed.
+    static const bool probed = [] {
+        engine::MainLoop::Instance().AddBusyProbe([] { return engine::TweenService::Instance().ActiveCount() > 0; });
+        return true;
+    }();
+    (void)probed;
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
 
