@@ -91,8 +91,12 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     for (const DrawCommand& command : list.Commands()) {
         switch (command.kind) {
             case DrawCommand::Kind::Mesh: DrawMesh(command); break;
-            case DrawCommand::Kind::Text: DrawText(command); break;
+            case DrawCommand::Kind::Text:
+                Flush();
+                DrawText(command);
+                break;
             case DrawCommand::Kind::PushClip: {
+                Flush();
                 Clip clip{command.x, command.y, command.w, command.h};
                 if (!clips.empty()) {
                     const Clip& outer = clips.back();
@@ -107,11 +111,13 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
                 break;
             }
             case DrawCommand::Kind::PopClip:
+                Flush();
                 if (!clips.empty()) clips.pop_back();
                 ApplyClip();
                 break;
         }
     }
+    Flush();
     if (texts.size() > TEXT_CACHE_LIMIT) {
         std::vector<std::pair<uint64_t, std::string>> byAge;
         for (auto& [key, entry] : texts) byAge.emplace_back(entry.lastUsed, key);
@@ -149,19 +155,27 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
         texture = Texture(command.texture);
         if (!texture) return;
     }
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(command.vertices.size());
+    // Consecutive meshes of one texture go to SDL in one call.
+    if (texture != batchTexture) Flush();
+    batchTexture = texture;
+    const int base = static_cast<int>(batchVertices.size());
     for (const DrawVertex& v : command.vertices) {
-        vertices.push_back({{v.position.x, v.position.y},
-                            {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                            {v.uv.x, v.uv.y}});
+        batchVertices.push_back({{v.position.x, v.position.y},
+                                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                 {v.uv.x, v.uv.y}});
     }
-    std::vector<int> indices;
-    indices.reserve(command.indices.size());
     for (uint32_t i : command.indices)
-        if (i < vertices.size()) indices.push_back(static_cast<int>(i));
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+        if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
+}
+
+void SdlRenderer::Flush() {
+    if (!batchIndices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                           batchIndices.data(), static_cast<int>(batchIndices.size()));
+    }
+    batchVertices.clear();
+    batchIndices.clear();
+    batchTexture = nullptr;
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -44,6 +45,8 @@ private:
     void DrawMesh(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void ApplyClip();
+    // Draws the meshes gathered since the last flush.
+    void Flush();
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -61,6 +64,9 @@ private:
         float x, y, w, h;
     };
     std::vector<Clip> clips;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
+    SDL_Texture* batchTexture = nullptr;
     uint64_t frame = 0;
 };
 
