@@ -40,18 +40,17 @@ constexpr int DESIGN_WIDTH = 720;
 constexpr int DESIGN_HEIGHT = 1280;
 const engine::Color BACKGROUND{0.08f, 0.1f, 0.14f, 1};
 
-void DescribeTree(const engine::SceneObject& object, engine::Json& node) {
+// One node of the dump; design is design units per screen pixel.
+void DescribeTree(const engine::SceneObject& object, float design, engine::Json& node) {
     node["name"] = object.Name();
     node["active"] = object.ActiveInHierarchy();
-    if (auto rect = ui_access::ScreenRect(object)) {
-        const float design = 1.0f / std::max(ui_access::ScaleFactor(), 1e-6f);
+    if (auto rect = ui_access::ScreenRect(object))
         node["rect"] = {(*rect)[0] * design, (*rect)[1] * design, (*rect)[2] * design, (*rect)[3] * design};
-    }
     ui_access::DescribeComponents(object, node);
     engine::Json children = engine::Json::array();
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         engine::Json child;
-        DescribeTree(*object.Child(i), child);
+        DescribeTree(*object.Child(i), design, child);
         children.push_back(std::move(child));
     }
     node["children"] = std::move(children);
@@ -287,9 +286,10 @@ engine::Json Runner::Dump() {
     dump["time"] = engine::Time::GameTime();
     dump["frame"] = engine::Time::FrameCount();
     engine::Json root = {{"name", "/"}, {"active", true}, {"children", engine::Json::array()}};
+    const float design = 1.0f / std::max(ui_access::ScaleFactor(), 1e-6f);
     for (const auto& object : engine::Scene::Current().Roots()) {
         engine::Json child;
-        DescribeTree(*object, child);
+        DescribeTree(*object, design, child);
         root["children"].push_back(std::move(child));
     }
     dump["tree"] = std::move(root);

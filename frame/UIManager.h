@@ -23,8 +23,6 @@ class EventSystem;
 
 namespace Pim {
 
-class BaseUI;
-
 // The module's whole interface: the camera, the root canvas and its five layers, the view
 // registry, the open views, the modal mask and the toast. Views open by registered name,
 // asynchronously; a refused open never calls its callback.
