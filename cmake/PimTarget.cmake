@@ -1,9 +1,19 @@
-# Warnings are errors in our own code only; third-party headers come in as system includes.
+# Warnings apply to our own code only; third-party headers come in as system includes. They are
+# errors where PIM_WARNINGS_AS_ERRORS is on (the presets and CI), and only shown otherwise, so a
+# packager's plain configure with another compiler or optimisation level still builds.
 function(pim_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Wunused -Woverloaded-virtual -Wimplicit-fallthrough
     -Wformat=2)
+  if(PIM_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # g++ 12 reports -Wrestrict inside libstdc++'s string concatenation at -O3 for code that has no
+  # overlapping copy at all (fixed in g++ 13); the warning cannot point at anything of ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A library made of every source file in one folder.
