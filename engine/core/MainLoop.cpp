@@ -87,14 +87,18 @@ void MainLoop::RemoveHook(HookId id) {
         if (hook.id == id.id) hook.run = nullptr;
 }
 
-void MainLoop::AddBusyProbe(std::function<bool()> probe) { busyProbes.push_back(std::move(probe)); }
+void MainLoop::AddWorkProbe(WorkProbe probe) { workProbes.push_back(std::move(probe)); }
 
-bool MainLoop::WantsNextFrame() const {
-    if (RoutineRunner::Instance().NeedsFrameSoon(0.1)) return true;
-    for (const auto& probe : busyProbes)
-        if (probe()) return true;
-    return false;
+std::optional<double> MainLoop::SecondsUntilWork() const {
+    std::optional<double> earliest = RoutineRunner::Instance().SecondsUntilWake();
+    for (const auto& probe : workProbes) {
+        const std::optional<double> due = probe();
+        if (due && (!earliest || *due < *earliest)) earliest = std::max(0.0, *due);
+    }
+    return earliest;
 }
+
+bool MainLoop::HasUnpacedWork() const { return Resources::HasPending() || Scene::Current().HasPendingWork(); }
 
 void MainLoop::RunHooks(Phase phase) {
     // Hooks may add hooks; walk by index so additions run from the next frame on.

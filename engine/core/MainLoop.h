@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,11 +31,17 @@ public:
     HookId AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(HookId id);
 
-    // Adds a check that says a service has work for the next frame (a running tween, say).
-    void AddBusyProbe(std::function<bool()> probe);
-    // Whether the next frame has work: a routine due soon or waiting on frames, or a busy service.
-    // The runner sleeps while this and the screen stay unchanged.
-    bool WantsNextFrame() const;
+    // A service's answer to "when do you next have work?": seconds of real time from now, 0 for
+    // the next frame (a running tween, say), or nothing when it has nothing scheduled.
+    using WorkProbe = std::function<std::optional<double>()>;
+    void AddWorkProbe(WorkProbe probe);
+    // The earliest work of the routines and the probed services, as a probe answers; the runner
+    // sleeps until then while the screen stays unchanged.
+    std::optional<double> SecondsUntilWork() const;
+    // Whether the next frame has work that should not wait for the display: an asynchronous load
+    // that completes at its start, or a new component to start. That frame runs as soon as the
+    // previous one is done.
+    bool HasUnpacedWork() const;
 
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
@@ -52,7 +59,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Hook> hooks;
-    std::vector<std::function<bool()>> busyProbes;
+    std::vector<WorkProbe> workProbes;
     uint64_t nextHookId = 1;
     int targetFrameRate = 60;
 };

@@ -168,6 +168,8 @@ void Resources::CompletePending() {
     for (auto& complete : batch) complete();
 }
 
+bool Resources::HasPending() { return !State().pending.empty(); }
+
 void Resources::DropPending() { State().pending.clear(); }
 
 }  // namespace engine

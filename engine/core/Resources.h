@@ -39,6 +39,8 @@ public:
 
     // Completes the requests made before this call; the main loop calls it at frame start.
     static void CompletePending();
+    // Whether some request waits for the next CompletePending.
+    static bool HasPending();
     static void DropPending();
 
 private:

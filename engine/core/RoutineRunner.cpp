@@ -187,20 +187,24 @@ size_t RoutineRunner::Count() const {
                                              [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
-bool RoutineRunner::NeedsFrameSoon(double withinSeconds) const {
+std::optional<double> RoutineRunner::SecondsUntilWake() const {
+    std::optional<double> earliest;
+    const float scale = Time::TimeScale();
     for (const auto& e : entries) {
         if (e->finished || e->stopRequested) continue;
+        double due = 0;
         switch (e->kind) {
             case RoutineWait::Kind::Seconds:
-                if (e->wakeTime - Time::GameTime() <= withinSeconds) return true;
+                // Scaled time stands still at scale 0: such a wait is woken by nothing but a change of scale.
+                if (scale <= 0) continue;
+                due = std::max(0.0, (e->wakeTime - Time::GameTime()) / scale);
                 break;
-            case RoutineWait::Kind::RealSeconds:
-                if (e->wakeTime - Time::UnscaledTime() <= withinSeconds) return true;
-                break;
-            default: return true;
+            case RoutineWait::Kind::RealSeconds: due = std::max(0.0, e->wakeTime - Time::UnscaledTime()); break;
+            default: return 0.0;
         }
+        if (!earliest || due < *earliest) earliest = due;
     }
-    return false;
+    return earliest;
 }
 
 void RoutineRunner::RunPhase() {

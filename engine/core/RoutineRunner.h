@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,8 +24,9 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
-    // Whether a routine waits on frames or conditions, or on a time due within the given seconds.
-    bool NeedsFrameSoon(double withinSeconds) const;
+    // Real seconds until the earliest routine wakes: 0 for one waiting on frames or a condition
+    // (checked every frame), nothing when no routine waits.
+    std::optional<double> SecondsUntilWake() const;
 
     // The loop's routine phase: resumes the routines whose seconds, frame or condition wait is over.
     void RunPhase();

@@ -153,6 +153,11 @@ void Scene::Clear() {
     Compact();
 }
 
+bool Scene::HasPendingWork() const {
+    if (!pendingObjects.empty() || !pendingComponents.empty()) return true;
+    return std::any_of(registry.begin(), registry.end(), [](const Component* c) { return Runnable(c) && !c->started; });
+}
+
 size_t Scene::ComponentCount() const {
     return static_cast<size_t>(std::count_if(registry.begin(), registry.end(), [](auto* c) { return c != nullptr; }));
 }

@@ -28,6 +28,8 @@ public:
     void Clear();
 
     size_t ComponentCount() const;
+    // Whether the next frame has scene work regardless of time: a component to start or an object to remove.
+    bool HasPendingWork() const;
 
 private:
     friend class SceneObject;

@@ -40,6 +40,11 @@ TweenService& TweenService::Instance() {
 
 TweenService::TweenService() {
     hook = MainLoop::Instance().AddHook(MainLoop::Phase::Tweens, [this] { Update(); });
+    // A running tween moves something every frame.
+    MainLoop::Instance().AddWorkProbe([this]() -> std::optional<double> {
+        if (ActiveCount() > 0) return 0.0;
+        return std::nullopt;
+    });
     Services::Register("TweenService", [this] { Reset(); });
 }
 
