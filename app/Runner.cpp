@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/DataFolder.h"
+#include "app/FramePacing.h"
 #include "app/ModuleBoot.h"
 #include "app/UiAccess.h"
 #include "engine/core/Log.h"
@@ -15,19 +16,16 @@
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
-#include "engine/tween/TweenService.h"
 #include "frame/EntranceBridge.h"
-
-#include <SDL.h>
+#include "frame/UIManager.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 namespace app {
 namespace {
@@ -39,6 +37,10 @@ constexpr int WINDOW_HEIGHT = 800;
 constexpr int DESIGN_WIDTH = 720;
 constexpr int DESIGN_HEIGHT = 1280;
 const engine::Color BACKGROUND{0.08f, 0.1f, 0.14f, 1};
+// A frame that comes late while the module is busy catches up this much game time at most.
+constexpr double MAXIMUM_CATCH_UP = 0.25;
+// A headless run that waits for a view gives up after this much virtual time.
+constexpr double LONGEST_WAIT_FOR_VIEW = 60;
 
 // One node of the dump; design is design units per screen pixel.
 void DescribeTree(const engine::SceneObject& object, float design, engine::Json& node) {
@@ -82,6 +84,9 @@ double Runner::FrameSeconds() const {
     return 1.0 / std::max(1, engine::MainLoop::Instance().TargetFrameRate());
 }
 
+int Runner::ShotWidth() const { return options.width.value_or(DESIGN_WIDTH); }
+int Runner::ShotHeight() const { return options.height.value_or(DESIGN_HEIGHT); }
+
 bool Runner::Start() {
     // Assets come from PIM_ASSET_ROOT, else ./assets, else the source tree the runner was built from.
     if (!std::getenv("PIM_ASSET_ROOT") && !std::filesystem::is_directory("assets"))
@@ -90,28 +95,32 @@ bool Runner::Start() {
     engine::PreferenceStore::Instance().Open(data.string());
     if (options.seed) engine::Random::Seed(*options.seed);
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
-    // A running tween keeps the window at its frame rate even before the screen has changed.
-    static const bool probed = [] {
-        engine::MainLoop::Instance().AddBusyProbe([] { return engine::TweenService::Instance().ActiveCount() > 0; });
-        return true;
-    }();
-    (void)probed;
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
 
-    const bool windowed = !options.headless && options.script.empty();
+    const bool windowed = !options.headless && (options.script.empty() || options.window);
     if (windowed) {
-        window = std::make_unique<engine::SdlWindow>("Pim Games", WINDOW_WIDTH, WINDOW_HEIGHT);
-        if (window->Valid()) windowRenderer = engine::SdlRenderer::CreateForWindow(window->Handle(), font);
-        if (!windowRenderer) {
-            std::cerr << "No window could be opened; run with --headless for a run without a display.\n";
-            return false;
-        }
-        ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+        if (!OpenWindow()) return false;
+        watching = !options.script.empty();
     } else {
-        ui_access::SetScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+        ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     }
     BootModule(options);
+    return true;
+}
+
+bool Runner::OpenWindow() {
+    const bool accelerated = options.renderer == Options::Renderer::Accelerated;
+    window = std::make_unique<engine::SdlWindow>("Pim Games", options.width.value_or(WINDOW_WIDTH),
+                                                 options.height.value_or(WINDOW_HEIGHT), accelerated);
+    if (window->Valid()) windowRenderer = engine::SdlRenderer::CreateForWindow(window->Handle(), font, accelerated);
+    if (!windowRenderer) {
+        const std::string why = window->Valid() ? "its renderer could not be created" : window->Error();
+        std::cerr << "pimgames: no window could be opened: " << why
+                  << ".\nRun with --headless to play without a display.\n";
+        return false;
+    }
+    ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
     return true;
 }
 
@@ -126,10 +135,30 @@ int Runner::Run() {
     return code;
 }
 
-void Runner::Step(double seconds) { engine::MainLoop::Instance().Step(seconds); }
+bool Runner::UntilShownReached() const {
+    return !options.untilShown.empty() && Pim::UIManager::Instance().IsOpen(options.untilShown);
+}
+
+void Runner::Step(double seconds) {
+    if (watching) {
+        // Real speed: the rest of the frame is spent waiting for the window's events.
+        const auto due = lastFrame + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+        for (auto now = SteadyClock::now(); !quit && now < due; now = SteadyClock::now()) {
+            engine::PlatformEvent event;
+            if (window->NextEvent(event, WaitMilliseconds(std::chrono::duration<double>(due - now).count())))
+                Handle(event);
+        }
+        lastFrame = std::max(due, SteadyClock::now() - std::chrono::milliseconds(250));
+    }
+    engine::MainLoop::Instance().Step(seconds);
+    if (watching) DrawWindow(false);
+    if (UntilShownReached()) quit = true;
+}
 
 int Runner::RunScript() {
     ScriptRunner script(*this);
+    lastFrame = SteadyClock::now();
+    if (watching) DrawWindow(true);
     if (options.script == "-") return script.Run(std::cin, std::cout, std::cerr, true);
     std::ifstream file(options.script);
     if (!file) {
@@ -140,35 +169,57 @@ int Runner::RunScript() {
 }
 
 int Runner::RunHeadless() {
-    // No display and no script: the virtual clock runs as fast as it can.
-    const double seconds = options.seconds.value_or(0);
-    engine::MainLoop::Instance().RunFor(seconds, FrameSeconds());
+    // No display and no script: the virtual clock runs as fast as it can, for the seconds asked or
+    // until the awaited view is shown.
+    const double seconds = options.seconds.value_or(options.untilShown.empty() ? 0 : LONGEST_WAIT_FOR_VIEW);
+    const double end = engine::Time::RealtimeSinceStartup() + seconds - 1e-9;
+    while (!quit && engine::Time::RealtimeSinceStartup() < end) Step(FrameSeconds());
+    if (!options.untilShown.empty() && !UntilShownReached()) {
+        std::cerr << "pimgames: the view " << options.untilShown << " was not shown within " << seconds << " s\n";
+        return 1;
+    }
     return 0;
 }
 
 int Runner::RunWindowed() {
-    using clock = std::chrono::steady_clock;
-    const auto started = clock::now();
-    auto last = started;
-    DrawWindow(true);
+    auto& loop = engine::MainLoop::Instance();
+    const auto started = SteadyClock::now();
+    const auto secondsSince = [](SteadyClock::time_point from) {
+        return std::chrono::duration<double>(SteadyClock::now() - from).count();
+    };
+    const auto plan = [&] {
+        if (hidden) return std::optional<double>();  // a hidden module is paused: only the window wakes it
+        return SecondsUntilNextFrame({secondsSince(lastFrame), FrameSeconds(),
+                                      ui_access::VisibleChanged() || inputSinceFrame, loop.HasUnpacedWork(),
+                                      loop.SecondsUntilWork()});
+    };
+    lastFrame = started;
+    bool drawn = false;
     while (!quit) {
-        const double frame = FrameSeconds();
-        const bool busy = ui_access::VisibleChanged() || engine::MainLoop::Instance().WantsNextFrame();
-        // While nothing changes, sleep in the event wait instead of spinning.
-        const int waitMs = busy ? std::max(0, static_cast<int>(frame * 1000 - std::chrono::duration<double, std::milli>(clock::now() - last).count()))
-                                : 100;
+        const std::optional<double> wait = plan();
+        std::optional<double> sleep = wait;
+        if (options.seconds) {
+            const double left = std::max(0.0, *options.seconds - secondsSince(started));
+            if (!sleep || left < *sleep) sleep = left;
+        }
         engine::PlatformEvent event;
-        if (window->NextEvent(event, waitMs)) {
+        const int timeout = FrameDue(wait) ? 0 : sleep ? WaitMilliseconds(*sleep) : -1;
+        if (window->NextEvent(event, timeout)) {
             Handle(event);
             while (window->NextEvent(event, 0)) Handle(event);
         }
-        const auto now = clock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
-        if (elapsed + 0.0005 < frame && busy) continue;
-        last = now;
-        Step(std::min(elapsed, 0.25));
-        DrawWindow(false);
-        if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) quit = true;
+        if (quit || (options.seconds && secondsSince(started) >= *options.seconds)) break;
+        if (!FrameDue(plan())) continue;
+        // A frame after a deliberate sleep moves the clocks by the whole sleep; a frame that came
+        // late while busy (the process stalled) catches up a quarter of a second at most.
+        const double elapsed = secondsSince(lastFrame);
+        const bool slept = !wait || *wait > FrameSeconds();
+        lastFrame = SteadyClock::now();
+        inputSinceFrame = false;
+        Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
+        // The first frame is drawn whatever it shows, so the window is never left unpainted.
+        DrawWindow(!drawn);
+        drawn = true;
     }
     return 0;
 }
@@ -180,17 +231,26 @@ void Runner::Handle(const engine::PlatformEvent& event) {
         case Kind::PointerDown: ui_access::PointerDown({event.x, event.y}, event.button); break;
         case Kind::PointerMove: ui_access::PointerMove({event.x, event.y}); break;
         case Kind::PointerUp: ui_access::PointerUp({event.x, event.y}, event.button); break;
-        case Kind::FocusLost: SetPaused(true); break;
-        case Kind::FocusGained: SetPaused(false); break;
+        case Kind::Hidden:
+            hidden = true;
+            SetPaused(true);
+            break;
+        case Kind::Shown:
+            if (!hidden) break;
+            hidden = false;
+            SetPaused(false);
+            DrawWindow(true);
+            break;
         case Kind::Resized:
             if (windowRenderer) ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
             DrawWindow(true);
             break;
     }
+    inputSinceFrame = true;
 }
 
 void Runner::DrawWindow(bool force) {
-    if (!windowRenderer) return;
+    if (!windowRenderer || hidden) return;
     if (!force && !ui_access::VisibleChanged()) return;
     engine::DrawList list;
     ui_access::BuildDrawList(list);
@@ -199,10 +259,11 @@ void Runner::DrawWindow(bool force) {
 }
 
 bool Runner::SaveScreenshot(const std::string& file) {
-    if (!offscreen) offscreen = engine::SdlRenderer::CreateOffscreen(DESIGN_WIDTH, DESIGN_HEIGHT, font);
+    if (!offscreen) offscreen = engine::SdlRenderer::CreateOffscreen(ShotWidth(), ShotHeight(), font);
     if (!offscreen) return false;
-    // The screenshot is drawn at the design resolution, whatever the window's size.
-    ui_access::SetScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    // The screenshot is drawn at the headless screen's size (--size, else the design resolution),
+    // whatever the window's size.
+    ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     engine::DrawList list;
     ui_access::BuildDrawList(list);
     offscreen->Draw(list, BACKGROUND);

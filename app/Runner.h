@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,9 @@ struct PlatformEvent;
 
 namespace app {
 
-// The desktop runner: boots the module, then either plays it in a window on the real clock or
-// runs a script on the virtual clock, headless unless told otherwise.
+// The desktop runner: boots the module, then either plays it in a window on the real clock, or runs
+// a script on the virtual clock (headless, or in the window at real speed with --window), or runs
+// headless for a number of seconds.
 class Runner : public ScriptSession {
 public:
     explicit Runner(Options options);
@@ -37,17 +39,27 @@ public:
     std::string Seed(uint64_t seed) override;
     std::string Clock(int64_t epochMs) override;
     std::string Extra(const ScriptLine& line, engine::Json& reply) override;
+    bool Ended() const override { return quit; }
 
 private:
+    using SteadyClock = std::chrono::steady_clock;
+
     bool Start();
+    bool OpenWindow();
     int RunWindowed();
     int RunHeadless();
     int RunScript();
+    // Runs one frame; in a script watched in the window, at real speed and drawn.
     void Step(double seconds);
     void Handle(const engine::PlatformEvent& event);
     void DrawWindow(bool force);
     bool SaveScreenshot(const std::string& file);
     double FrameSeconds() const;
+    // Whether the view of --until-shown is open (and so shown by the frame that follows).
+    bool UntilShownReached() const;
+    // The screen of headless runs and screenshots, in pixels.
+    int ShotWidth() const;
+    int ShotHeight() const;
 
     Options options;
     LogHistory history;
@@ -57,6 +69,13 @@ private:
     std::unique_ptr<engine::SdlRenderer> offscreen;
     bool quit = false;
     bool paused = false;
+    // Minimised or hidden: the module is paused and nothing is drawn.
+    bool hidden = false;
+    // Input came since the last frame, which then runs at the frame rate.
+    bool inputSinceFrame = false;
+    // A script played in the window.
+    bool watching = false;
+    SteadyClock::time_point lastFrame;
 };
 
 }  // namespace app

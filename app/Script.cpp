@@ -135,14 +135,22 @@ bool ScriptRunner::Execute(const ScriptLine& line, engine::Json& reply) {
 int ScriptRunner::Run(std::istream& in, std::ostream& out, std::ostream& err, bool answerEach) {
     std::string text;
     int number = 0;
-    while (!quit && std::getline(in, text)) {
+    while (!quit && !session.Ended() && std::getline(in, text)) {
         ++number;
         auto line = ParseScriptLine(text, number);
-        if (!line) continue;
         engine::Json reply;
+        if (!line) {
+            // A blank or comment line is answered too, so a driver can pair every line with its answer.
+            if (answerEach) out << engine::DumpJson({{"ok", true}, {"line", number}, {"command", ""}}) << std::endl;
+            continue;
+        }
         const bool ok = Execute(*line, reply);
-        if (answerEach) out << engine::DumpJson(reply) << std::endl;
-        else if (reply.contains("dump")) out << engine::DumpJson(reply["dump"], 2) << std::endl;
+        if (answerEach) {
+            // The driver reads the error from the answer and may go on.
+            out << engine::DumpJson(reply) << std::endl;
+            continue;
+        }
+        if (reply.contains("dump")) out << engine::DumpJson(reply["dump"], 2) << std::endl;
         if (!ok) {
             err << "script line " << number << " (" << line->text << "): " << reply["error"].get<std::string>() << "\n";
             return 1;

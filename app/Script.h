@@ -39,19 +39,23 @@ public:
     virtual std::string Clock(int64_t epochMs) = 0;
     // Commands added by later layers (host messages, entrance); "" when handled, "unknown" when not.
     virtual std::string Extra(const ScriptLine& line, engine::Json& reply);
+    // Whether the session ended on its own (its window was closed); the script then stops.
+    virtual bool Ended() const { return false; }
 };
 
-// Runs script lines against a session. A bad line stops the script.
+// Runs script lines against a session. A bad line of a script file stops it; a script read line by
+// line from a driver answers every line, a bad one with its error, and reads on.
 class ScriptRunner {
 public:
     explicit ScriptRunner(ScriptSession& target) : session(target) {}
 
-    // Executes one line; fills reply with {"ok": ..., "line": n, "command": ..., ...}. False stops the script.
+    // Executes one line; fills reply with {"ok": ..., "line": n, "command": ..., ...}; false for a bad line.
     bool Execute(const ScriptLine& line, engine::Json& reply);
     bool QuitRequested() const { return quit; }
 
-    // Runs a whole stream; with answerEach, writes one JSON reply per command to out.
-    // Returns the process exit code: 0, or 1 after a bad line (its message goes to err).
+    // Runs a whole stream. With answerEach, writes one JSON reply per line read (blank and comment
+    // lines answer ok with an empty command) and returns 0; otherwise stops at a bad line with its
+    // message on err and returns 1.
     int Run(std::istream& in, std::ostream& out, std::ostream& err, bool answerEach);
 
 private:

@@ -2,9 +2,11 @@
 
 namespace engine {
 
-// What the window reports to the runner, in screen pixels (origin top left, y down).
+// What the window reports to the runner, in screen pixels (origin top left, y down). Hidden and
+// Shown are the desktop's counterparts of the phone sending the app to the background and back:
+// minimising or hiding the window, and restoring it. Focus alone changes nothing.
 struct PlatformEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, FocusLost, FocusGained, Resized, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Hidden, Shown, Resized, Quit };
     Kind kind = Kind::Quit;
     float x = 0;
     float y = 0;

@@ -34,9 +34,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, std::move(font)));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font,
+                                                          bool accelerated) {
+    SDL_Renderer* renderer = nullptr;
+    if (accelerated) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    } else {
+        // Without this, SDL would present the software surface through a GL texture, loading the
+        // whole GL driver stack for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         Log::Error(std::string("Window renderer failed: ") + SDL_GetError());
         return nullptr;
@@ -68,6 +76,12 @@ int SdlRenderer::Height() const {
     int h = 0;
     SDL_GetRendererOutputSize(renderer, nullptr, &h);
     return h;
+}
+
+std::string SdlRenderer::Name() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    return info.name;
 }
 
 SDL_Texture* SdlRenderer::Texture(const std::string& path) {

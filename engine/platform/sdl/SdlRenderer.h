@@ -24,8 +24,10 @@ class SdlRenderer {
 public:
     // An offscreen target of the given size in pixels.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, std::shared_ptr<SdlFont> font);
-    // A renderer for an existing window.
-    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font);
+    // A renderer for a window made for it (see SdlWindow): SDL's software renderer drawing straight
+    // onto the window's surface, or the accelerated one.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font,
+                                                        bool accelerated);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -36,6 +38,8 @@ public:
     bool SavePng(const std::string& file);
     int Width() const;
     int Height() const;
+    // SDL's name of the renderer ("software", "opengl", ...).
+    std::string Name() const;
     // Number of textures and rendered texts held.
     size_t CachedTextures() const { return textures.size() + texts.size(); }
 

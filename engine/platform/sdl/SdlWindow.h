@@ -8,22 +8,29 @@ struct SDL_Window;
 
 namespace engine {
 
-// The desktop window: created at a size in pixels, reports input, focus and resizing as
-// PlatformEvents (mouse buttons as pointer buttons; minimising counts as losing focus).
+// The desktop window, created once with the flags its renderer needs (so SDL never recreates it),
+// reporting input, hiding and resizing as PlatformEvents. It opens only on a real display: when SDL
+// would fall back to its offscreen or dummy driver without being asked to, it opens nothing.
 class SdlWindow {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    // forAcceleratedRenderer: the window gets a GL surface for SDL's accelerated renderer.
+    SdlWindow(const std::string& title, int width, int height, bool forAcceleratedRenderer);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool Valid() const { return window != nullptr; }
+    // Why the window could not be opened, when it is not valid.
+    const std::string& Error() const { return error; }
     SDL_Window* Handle() const { return window; }
-    // The next pending event, waiting at most timeoutMs (0: do not wait); false when there is none.
+    // The next pending event, waiting at most timeoutMs (0: do not wait; negative: wait for one);
+    // false when there is none.
     bool NextEvent(PlatformEvent& out, int timeoutMs);
 
 private:
     SDL_Window* window = nullptr;
+    bool videoStarted = false;
+    std::string error;
 };
 
 }  // namespace engine
