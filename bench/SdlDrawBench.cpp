@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/ui/DrawList.h"
@@ -19,6 +20,8 @@ void OffscreenDrawOf200Elements(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    // The renderer reads textures only from below the asset root.
+    Resources::SetRoot(PIM_BENCH_ASSETS);
     const std::string texture = PIM_BENCH_ASSETS "/Atlas/Common.png";
     DrawList list;
     for (int row = 0; row < 10; ++row) {

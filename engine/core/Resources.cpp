@@ -1,14 +1,19 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OpenBeneath.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -73,7 +78,7 @@ std::optional<fs::path> Inside(std::string_view resourcePath) {
     return normal;
 }
 
-// A file that exists must also resolve, links followed, inside the root.
+// A folder that exists must also resolve, links followed, inside the root.
 bool StaysInside(const fs::path& file) {
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
@@ -86,6 +91,93 @@ bool StaysInside(const fs::path& file) {
     return true;
 }
 
+// What a checked open of one file below the root found.
+enum class Outcome { Opened, Missing, Refused };
+
+struct CheckedOpen {
+    Outcome outcome = Outcome::Missing;
+    UniqueFd fd;
+    size_t size = 0;
+};
+
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Opens a file below the root once and checks what was opened: it must lie below the root, links
+// included, and be a regular file. Refusals and read faults are logged naming `shown`; a file
+// that is not there is the caller's to report.
+CheckedOpen OpenInside(const fs::path& relative, std::string_view shown) {
+    const UniqueFd root(open(State().root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!root) return {};
+    BeneathOpen opened = OpenBeneath(root.Get(), relative);
+    if (!opened.fd) {
+        if (opened.error == ENOENT || opened.error == ENOTDIR) return {};
+        if (opened.error == EXDEV) Refuse(shown, "links outside the asset root");
+        else Log::Error("Resource could not be read: " + Quote(shown) + " (" + Reason(opened.error) + ")");
+        return {Outcome::Refused, UniqueFd(), 0};
+    }
+    struct stat status {};
+    if (fstat(opened.fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return {Outcome::Opened, std::move(opened.fd), static_cast<size_t>(std::max<off_t>(status.st_size, 0))};
+}
+
+// The first of the extensions whose file opens below the root, with its path below the root.
+struct Found {
+    fs::path relative;
+    CheckedOpen file;
+};
+
+std::optional<Found> OpenFirst(std::string_view resourcePath,
+                               std::initializer_list<std::string_view> extensions) {
+    auto inside = Inside(resourcePath);
+    if (!inside || inside->empty() || *inside == ".") return std::nullopt;
+    for (std::string_view extension : extensions) {
+        fs::path candidate = *inside;
+        candidate += std::string(extension);
+        CheckedOpen opened = OpenInside(candidate, resourcePath);
+        if (opened.outcome == Outcome::Refused) return std::nullopt;
+        if (opened.outcome == Outcome::Opened) return Found{std::move(candidate), std::move(opened)};
+    }
+    return std::nullopt;
+}
+
+// At most maxBytes of an opened file; the size it had when opened is only a hint.
+std::optional<std::string> ReadOpened(const CheckedOpen& file, size_t maxBytes, std::string_view shown) {
+    constexpr size_t CHUNK = 64 * 1024;
+    std::string bytes(std::min(maxBytes, file.size + 1), '\0');
+    size_t filled = 0;
+    while (filled < maxBytes) {
+        if (filled == bytes.size())
+            bytes.resize(std::min(maxBytes, std::max(bytes.size() * 2, filled + CHUNK)));
+        const ssize_t count = read(file.fd.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            Log::Error("Resource could not be read: " + Quote(shown) + " (" + Reason(errno) + ")");
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        filled += static_cast<size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+// The part of `file` below `root`, compared name by name once both are normalised.
+std::optional<fs::path> Below(const fs::path& file, const fs::path& root) {
+    const fs::path normalFile = file.lexically_normal();
+    const fs::path normalRoot = root.lexically_normal();
+    auto name = normalFile.begin();
+    for (const fs::path& folder : normalRoot) {
+        if (folder.empty() || folder == ".") continue;
+        if (name == normalFile.end() || *name != folder) return std::nullopt;
+        ++name;
+    }
+    fs::path rest;
+    for (; name != normalFile.end(); ++name)
+        if (!name->empty()) rest /= *name;
+    if (rest.empty() || *rest.begin() == "..") return std::nullopt;
+    return rest;
+}
+
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) { AssignRoot(State(), root); }
@@ -94,20 +186,33 @@ const fs::path& Resources::Root() { return State().root; }
 
 std::optional<fs::path> Resources::Resolve(std::string_view resourcePath,
                                            std::initializer_list<std::string_view> extensions) {
-    auto inside = Inside(resourcePath);
-    if (!inside || inside->empty() || *inside == ".") return std::nullopt;
-    for (std::string_view extension : extensions) {
-        fs::path candidate = State().root / *inside;
-        candidate += std::string(extension);
-        std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        if (!StaysInside(candidate)) {
-            Refuse(resourcePath, "links outside the asset root");
-            return std::nullopt;
-        }
-        return candidate;
+    auto found = OpenFirst(resourcePath, extensions);
+    if (!found) return std::nullopt;
+    return State().root / found->relative;
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view resourcePath,
+                                                std::initializer_list<std::string_view> extensions) {
+    auto found = OpenFirst(resourcePath, extensions);
+    if (!found) return std::nullopt;
+    return ReadOpened(found->file, std::numeric_limits<size_t>::max(), resourcePath);
+}
+
+std::optional<std::string> Resources::ReadResolvedFile(const fs::path& file, size_t maxBytes) {
+    const std::string shown = file.string();
+    if (shown.find('\0') != std::string::npos) {
+        Refuse(shown, "NUL byte");
+        return std::nullopt;
     }
-    return std::nullopt;
+    auto relative = Below(file, State().root);
+    if (!relative) relative = Below(file, State().canonicalRoot);
+    if (!relative) {
+        Refuse(shown, "outside the asset root");
+        return std::nullopt;
+    }
+    CheckedOpen opened = OpenInside(*relative, shown);
+    if (opened.outcome != Outcome::Opened) return std::nullopt;
+    return ReadOpened(opened, maxBytes, shown);
 }
 
 std::optional<fs::path> Resources::ResolveFolder(std::string_view resourcePath) {
@@ -124,16 +229,7 @@ std::optional<fs::path> Resources::ResolveFolder(std::string_view resourcePath) 
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
-    auto file = Resolve(resourcePath, {TEXT_EXTENSIONS[0], TEXT_EXTENSIONS[1]});
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error("Resource could not be read: " + file->string());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return LoadBytes(resourcePath, {TEXT_EXTENSIONS[0], TEXT_EXTENSIONS[1]});
 }
 
 bool Resources::TextExists(std::string_view resourcePath) {

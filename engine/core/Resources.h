@@ -2,9 +2,11 @@
 
 #include "engine/core/LoadRequest.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,9 @@ namespace engine {
 // Resources by resource path under one asset root. A path is written without its file
 // extension ("Config/SlotConfig", "Levels/7"); the loader adds it. A path that would leave the
 // asset root (absolute, "..", a NUL byte, a link pointing outside) is refused with an error
-// line and behaves as a missing resource.
+// line and behaves as a missing resource. Every asset file is read through one open that checks
+// what it opened, so a link swapped in after a path was checked is refused all the same. Links
+// written relative to their folder that stay inside the root are followed; absolute ones are not.
 class Resources {
 public:
     static void SetRoot(const std::filesystem::path& root);
@@ -23,6 +27,13 @@ public:
     // The file of a resource path with the first of the extensions that exists, or nothing.
     static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath,
                                                         std::initializer_list<std::string_view> extensions);
+    // The bytes of the file of a resource path with the first of the extensions that exists.
+    static std::optional<std::string> LoadBytes(std::string_view resourcePath,
+                                                std::initializer_list<std::string_view> extensions);
+    // At most maxBytes from the start of a file that Resolve returned, opened again below the
+    // root; nothing when it is gone, no longer a file, or now leads outside the root.
+    static std::optional<std::string> ReadResolvedFile(const std::filesystem::path& file,
+                                                       size_t maxBytes = std::numeric_limits<size_t>::max());
     // The folder of a resource path, or nothing when it is refused or is not a folder.
     static std::optional<std::filesystem::path> ResolveFolder(std::string_view resourcePath);
 

@@ -3,14 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 namespace {
 
 constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Signature, chunk length, "IHDR", width, height.
-constexpr size_t HEADER_BYTES = 24;
 // The format's own limit on either side.
 constexpr uint32_t MAX_SIDE = 0x7FFFFFFFu;
 
@@ -21,12 +18,10 @@ uint32_t BigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-std::optional<PngSize> ReadPngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, HEADER_BYTES> raw{};
-    if (!in.read(raw.data(), raw.size())) return std::nullopt;
-    std::array<unsigned char, HEADER_BYTES> bytes{};
-    std::memcpy(bytes.data(), raw.data(), raw.size());
+std::optional<PngSize> ReadPngSize(std::string_view header) {
+    if (header.size() < PNG_HEADER_BYTES) return std::nullopt;
+    std::array<unsigned char, PNG_HEADER_BYTES> bytes{};
+    std::memcpy(bytes.data(), header.data(), bytes.size());
     if (std::memcmp(bytes.data(), SIGNATURE.data(), SIGNATURE.size()) != 0) return std::nullopt;
     if (BigEndian(&bytes[8]) != 13 || std::memcmp(&bytes[12], "IHDR", 4) != 0) return std::nullopt;
     const uint32_t width = BigEndian(&bytes[16]);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -10,7 +11,11 @@ struct PngSize {
     int height = 0;
 };
 
-// The pixel size of a PNG file from its header, or nothing when the file is not a PNG.
-std::optional<PngSize> ReadPngSize(const std::filesystem::path& file);
+// The bytes at the start of a PNG file that hold its size: signature, chunk length, "IHDR",
+// width, height.
+inline constexpr size_t PNG_HEADER_BYTES = 24;
+
+// The pixel size of a PNG from the first bytes of its file, or nothing when they are not a PNG's.
+std::optional<PngSize> ReadPngSize(std::string_view header);
 
 }  // namespace engine

@@ -143,11 +143,12 @@ SpriteAtlas::Ptr SpriteAtlas::Read(const std::string& path) {
 
     const std::string texturePath = folder + header.texture;
     auto file = Resources::Resolve(texturePath, {""});
-    if (!file) {
+    auto pngHeader = file ? Resources::ReadResolvedFile(*file, PNG_HEADER_BYTES) : std::nullopt;
+    if (!pngHeader) {
         Log::Error(Prefix(path) + "no texture \"" + texturePath + "\"");
         return nullptr;
     }
-    auto size = ReadPngSize(*file);
+    auto size = ReadPngSize(*pngHeader);
     if (!size) {
         Log::Error(Prefix(path) + "\"" + texturePath + "\" is not a PNG file");
         return nullptr;

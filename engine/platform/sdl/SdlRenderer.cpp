@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,9 +89,18 @@ SDL_Texture* SdlRenderer::Texture(const std::string& path) {
     if (path.empty()) return nullptr;
     auto found = textures.find(path);
     if (found != textures.end()) return found->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
-    if (!texture) Log::Error("Texture could not be loaded: " + path + " (" + IMG_GetError() + ")");
-    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Decoded from the bytes of one checked open, so a file relinked since its atlas resolved it
+    // cannot lead outside the asset root.
+    SDL_Texture* texture = nullptr;
+    const auto bytes = Resources::ReadResolvedFile(path);
+    if (!bytes || bytes->size() > static_cast<size_t>(SDL_MAX_SINT32)) {
+        Log::Error("Texture could not be loaded: " + path + (bytes ? " (too large)" : " (no such asset)"));
+    } else {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        texture = IMG_LoadTexture_RW(renderer, source, 1);
+        if (!texture) Log::Error("Texture could not be loaded: " + path + " (" + IMG_GetError() + ")");
+        else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     textures[path] = texture;  // a failed load is remembered, so it is reported once
     return texture;
 }

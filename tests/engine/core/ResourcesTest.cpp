@@ -1,9 +1,11 @@
 #include "engine/core/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -55,6 +57,72 @@ TEST_F(ResourcesTest, RefusesEveryPathThatLeavesTheAssetRoot) {
     EXPECT_EQ(Resources::CountTextAssets(".."), 0);
     // A path that wanders but normalises inside the root is an ordinary path.
     EXPECT_EQ(Resources::LoadText("Levels/../Config/SlotConfig"), R"({"a":1})");
+}
+
+TEST_F(ResourcesTest, LinksThatStayInsideTheRootStillLoad) {
+    fs::create_symlink("SlotConfig.json", root / "Config" / "alias.json");
+    fs::create_symlink("Config", root / "Shared");
+    fs::create_symlink("../Levels/1.json", root / "Config" / "level.json");
+    EXPECT_EQ(Resources::LoadText("Config/alias"), R"({"a":1})");
+    EXPECT_EQ(Resources::LoadText("Shared/SlotConfig"), R"({"a":1})");
+    EXPECT_EQ(Resources::LoadText("Config/level"), "{}");
+    EXPECT_EQ(Resources::Resolve("Shared/alias", {".json"}), root / "Shared" / "alias.json");
+    EXPECT_TRUE(Log().Lines().empty());
+}
+
+TEST_F(ResourcesTest, LoadsTheBytesOfAnyAssetWithTheFirstExtensionThatExists) {
+    Write(root / "Audio" / "click.ogg", std::string("Ogg\0\xff", 5));
+    EXPECT_EQ(Resources::LoadBytes("Audio/click", {".wav", ".ogg"}), std::string("Ogg\0\xff", 5));
+    EXPECT_EQ(Resources::LoadBytes("Audio/click", {".wav"}), std::nullopt);
+    EXPECT_EQ(Resources::LoadBytes("Audio", {""}), std::nullopt) << "a folder is no asset";
+    EXPECT_TRUE(Log().Lines().empty());
+}
+
+TEST_F(ResourcesTest, AResolvedFileIsReadAgainOnlyWhileItStaysInside) {
+    const auto file = Resources::Resolve("Config/SlotConfig", {".json"});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(Resources::ReadResolvedFile(*file), R"({"a":1})");
+    EXPECT_EQ(Resources::ReadResolvedFile(*file, 4), R"({"a")");
+    EXPECT_TRUE(Log().Lines().empty());
+
+    // Swapped for a link to outside after it was resolved.
+    fs::remove(*file);
+    fs::create_symlink(dir.Path() / "secret.json", *file);
+    EXPECT_EQ(Resources::ReadResolvedFile(*file), std::nullopt);
+    for (const fs::path& outside : {dir.Path() / "secret.json", root / ".." / "secret.json"})
+        EXPECT_EQ(Resources::ReadResolvedFile(outside), std::nullopt) << outside;
+    const auto errors = Log().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& error : errors) EXPECT_EQ(error.rfind("Resource path refused (", 0), 0u) << error;
+}
+
+// A link swapped between an inside file and an outside one while loads run: what was opened is
+// what was checked, so no load ever returns the outside file.
+TEST_F(ResourcesTest, ALinkSwappedOutsideDuringLoadsIsNeverRead) {
+    const fs::path swap = root / "Config" / "Swap.json";
+    const fs::path next = root / "Config" / "Next.json";
+    fs::create_symlink("SlotConfig.json", swap);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        std::error_code ec;
+        for (bool outside = true; !stop.load(); outside = !outside) {
+            fs::remove(next, ec);
+            fs::create_symlink(outside ? dir.Path() / "secret.json" : fs::path("SlotConfig.json"), next, ec);
+            fs::rename(next, swap, ec);
+        }
+    });
+    int inside = 0;
+    int escaped = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const auto text = Resources::LoadText("Config/Swap");
+        inside += text == R"({"a":1})";
+        escaped += text == "outside";
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(escaped, 0) << "read outside the asset root; inside " << inside << " times";
+    for (const std::string& error : Log().Texts(LogLevel::Error))
+        ASSERT_EQ(error.rfind("Resource path refused (", 0), 0u) << error;
 }
 
 TEST_F(ResourcesTest, AsynchronousLoadCompletesOnALaterFrame) {

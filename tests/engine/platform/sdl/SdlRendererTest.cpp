@@ -1,8 +1,11 @@
+#include "engine/core/Resources.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -12,6 +15,8 @@ class SdlRendererTest : public testing_support::ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
+        // The renderer reads textures only from below the asset root.
+        Resources::SetRoot(dir.Path());
         font = SdlFont::Open();
         ASSERT_TRUE(font) << "the UI font is installed by the dev script";
         renderer = SdlRenderer::CreateOffscreen(200, 100, font);
@@ -82,6 +87,33 @@ TEST_F(SdlRendererTest, TexturedMeshesUseTheirPngAndAMissingTextureIsReportedOnc
     EXPECT_EQ(PixelOf(file, 25, 25), 0xff00ff00u);
     EXPECT_EQ(PixelOf(file, 125, 25), 0xff000000u);
     EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(SdlRendererTest, ATextureRelinkedOutsideTheAssetRootAfterItWasResolvedIsNotDrawn) {
+    testing_support::TempDir elsewhere;
+    const std::filesystem::path outside = elsewhere.Path() / "red.png";
+    for (const auto& [file, color] :
+         {std::pair{outside, 0xffff0000u}, std::pair{dir.Path() / "tex.png", 0xff00ff00u}}) {
+        SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(solid, nullptr, color);
+        ASSERT_EQ(IMG_SavePNG(solid, file.c_str()), 0);
+        SDL_FreeSurface(solid);
+    }
+    const auto texture = Resources::Resolve("tex.png", {""});
+    ASSERT_TRUE(texture);
+    std::filesystem::remove(*texture);
+    std::filesystem::create_symlink(outside, *texture);
+
+    DrawList list;
+    const Vec2 quad[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    list.AddQuad(texture->string(), quad, {0, 0}, {1, 1}, Color{1, 1, 1, 1});
+    renderer->Draw(list, Color{0, 0, 0, 1});
+    const std::string shot = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(renderer->SavePng(shot));
+    EXPECT_EQ(PixelOf(shot, 25, 25), 0xff000000u) << "the outside file was drawn";
+    const auto errors = Log().Texts(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].rfind("Resource path refused (links outside the asset root)", 0), 0u) << errors[0];
 }
 
 TEST_F(SdlRendererTest, RealFontMeasuresWiderTextWider) {
