@@ -9,7 +9,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <mutex>
 #include <sstream>
 
@@ -163,6 +166,27 @@ TEST_F(RunnerTest, ASeedAndAScriptReplayToTheSameState) {
     ASSERT_EQ(RunScript(script), 0) << errors;
     EXPECT_EQ(ReadDump("run.json"), first);
     EXPECT_FALSE(first.empty());
+}
+
+TEST_F(RunnerTest, WithoutADisplayTheWindowedRunnerSaysSoAndExits) {
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+        unsetenv(name);
+    }
+    app::Options options;
+    options.dataDir = (dir.Path() / "data").string();
+    options.seconds = 0.1;
+    app::Runner runner(options);
+    testing::internal::CaptureStderr();
+    const int code = runner.Run();
+    errors = testing::internal::GetCapturedStderr();
+    for (const auto& [name, value] : saved)
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.find("no window could be opened"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngAtTheDesignResolution) {

@@ -55,17 +55,22 @@ TEST(ScriptTest, RunsCommandsInOrderAndStopsAtTheFirstBadLineNamingIt) {
     EXPECT_EQ(err.str(), "script line 9 (tap Missing): no object at \"Missing\"\n");
 }
 
-TEST(ScriptTest, AnswersEachCommandWithOneJsonLineOnRequest) {
+TEST(ScriptTest, ADriverGetsOneAnswerForEveryLineAndABadLineDoesNotStopIt) {
     FakeSession session;
     app::ScriptRunner runner(session);
-    std::istringstream in("frames 2\ndump -\nbogus 1\n");
+    std::istringstream in("frames 2\n# a note\n\ndump -\nbogus 1\nframes 1\n");
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runner.Run(in, out, err, true), 1);
+    EXPECT_EQ(runner.Run(in, out, err, true), 0);
     EXPECT_EQ(out.str(),
               "{\"ok\":true,\"line\":1,\"command\":\"frames\"}\n"
-              "{\"ok\":true,\"line\":2,\"command\":\"dump\",\"dump\":{\"frame\":7}}\n"
-              "{\"ok\":false,\"line\":3,\"command\":\"bogus\",\"error\":\"unknown command \\\"bogus\\\"\"}\n");
+              "{\"ok\":true,\"line\":2,\"command\":\"\"}\n"
+              "{\"ok\":true,\"line\":3,\"command\":\"\"}\n"
+              "{\"ok\":true,\"line\":4,\"command\":\"dump\",\"dump\":{\"frame\":7}}\n"
+              "{\"ok\":false,\"line\":5,\"command\":\"bogus\",\"error\":\"unknown command \\\"bogus\\\"\"}\n"
+              "{\"ok\":true,\"line\":6,\"command\":\"frames\"}\n");
+    EXPECT_EQ(session.calls, (std::vector<std::string>{"frames 2", "frames 1"}));
+    EXPECT_TRUE(err.str().empty());
 }
 
 TEST(ScriptTest, RefusesMalformedArguments) {
@@ -84,21 +89,44 @@ TEST(ScriptTest, RefusesMalformedArguments) {
 }
 
 TEST(OptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
-    const char* argv[] = {"pimgames", "--data-dir", "/tmp/x", "--entrance", "Slot", "--headless", "--seed", "9",
-                          "--seconds", "2.5", "--screenshot", "a.png", "--script", "-"};
+    const char* argv[] = {"pimgames", "--data-dir", "/tmp/x", "--entrance", "Slot", "--seed", "9",
+                          "--screenshot", "a.png", "--script", "-", "--window", "--size", "720x1560",
+                          "--renderer", "accelerated", "--until-shown", "Load"};
     std::string error;
-    auto options = app::ParseOptions(14, argv, error);
+    auto options = app::ParseOptions(18, argv, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->entrance, "Slot");
-    EXPECT_TRUE(options->headless);
+    EXPECT_FALSE(options->headless);
     EXPECT_EQ(options->seed, 9u);
-    EXPECT_EQ(options->seconds, 2.5);
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_EQ(options->script, "-");
+    EXPECT_TRUE(options->window);
+    EXPECT_EQ(options->width, 720);
+    EXPECT_EQ(options->height, 1560);
+    EXPECT_EQ(options->renderer, app::Options::Renderer::Accelerated);
+    EXPECT_EQ(options->untilShown, "Load");
+
+    const char* timed[] = {"pimgames", "--headless", "--seconds", "2.5"};
+    options = app::ParseOptions(4, timed, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->seconds, 2.5);
+    EXPECT_EQ(options->renderer, app::Options::Renderer::Software) << "software drawing unless asked";
 
     const std::vector<std::vector<const char*>> bad = {
-        {"pimgames", "--seed"}, {"pimgames", "--seed", "-1"}, {"pimgames", "--seconds", "later"}, {"pimgames", "--fast"}};
+        {"pimgames", "--seed"},
+        {"pimgames", "--seed", "-1"},
+        {"pimgames", "--seconds", "later"},
+        {"pimgames", "--fast"},
+        {"pimgames", "--size", "720"},
+        {"pimgames", "--size", "0x1280"},
+        {"pimgames", "--size", "720x99999"},
+        {"pimgames", "--renderer", "fast"},
+        // A script sets its own length; a time limit beside it would be ignored or cut it short.
+        {"pimgames", "--script", "play.txt", "--seconds", "1"},
+        {"pimgames", "--window", "--headless", "--script", "play.txt"},
+        {"pimgames", "--window"}};
     for (const auto& args : bad) {
         std::string why;
         EXPECT_FALSE(app::ParseOptions(static_cast<int>(args.size()), args.data(), why)) << args.back();
