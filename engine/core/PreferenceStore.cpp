@@ -159,14 +159,17 @@ struct Connection {
     Database db;
     Statement upsert, select, exists, remove, removeAll, list;
 
-    // Opens and checks the database at path (or in memory); when it is unusable, failure says why and the
-    // returned connection is still open, so the caller decides what happens to the files before it closes.
-    static std::unique_ptr<Connection> Create(const std::string& path, Failure& failure) {
+    // Opens and checks the database at path (or in memory) through the named VFS (the default when empty);
+    // when it is unusable, failure says why and the returned connection is still open, so the caller decides
+    // what happens to the files before it closes.
+    static std::unique_ptr<Connection> Create(const std::string& path, const std::string& vfs,
+                                              Failure& failure) {
         bool inMemory = path == IN_MEMORY;
         auto conn = std::make_unique<Connection>();
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   vfs.empty() ? nullptr : vfs.c_str());
         conn->db.reset(raw);
         if (code != SQLITE_OK) {
             failure = {code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
@@ -254,7 +257,7 @@ struct PreferenceStore::Impl {
     void UseMemory() {
         path.clear();
         Failure failure;
-        conn = Connection::Create(std::string(IN_MEMORY), failure);
+        conn = Connection::Create(std::string(IN_MEMORY), {}, failure);
         if (failure.code == SQLITE_OK) return;
         conn.reset();
         Log::Error(std::string(TAG) + "cannot create an in-memory store (" + failure.cause +
@@ -326,7 +329,7 @@ PreferenceStore::PreferenceStore() : impl(std::make_unique<Impl>()) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Open(const std::string& dataFolder) {
+bool PreferenceStore::Open(const std::string& dataFolder, const std::string& vfs) {
     std::lock_guard lock(impl->mutex);
     impl->conn.reset();
     impl->path.clear();
@@ -338,7 +341,7 @@ bool PreferenceStore::Open(const std::string& dataFolder) {
 
     std::string path = (fs::path(dataFolder) / FILE_NAME).string();
     Failure failure;
-    auto conn = Connection::Create(path, failure);
+    auto conn = Connection::Create(path, vfs, failure);
     if (failure.code != SQLITE_OK) {
         std::error_code ignored;
         if (!BlamesFile(failure.code) || !fs::exists(fs::symlink_status(path, ignored)))
@@ -352,7 +355,7 @@ bool PreferenceStore::Open(const std::string& dataFolder) {
         Log::Error(std::string(TAG) + "cannot use " + path + " (" + failure.cause + "); moved it aside to " +
                    aside + " and started a fresh store");
         failure = {};
-        conn = Connection::Create(path, failure);
+        conn = Connection::Create(path, vfs, failure);
         if (failure.code != SQLITE_OK)
             return impl->FallBack("cannot create a fresh store at " + path + " (" + failure.cause + ")");
     }
