@@ -131,6 +131,88 @@ bool Exec(sqlite3* db, const char* sql, Failure& failure) {
     return false;
 }
 
+// One column of a table as PRAGMA table_info describes it.
+struct ColumnShape {
+    std::string name;
+    std::string type;
+    int notNull = 0;
+    int primaryKey = 0;
+};
+
+// The columns CREATE_SQL declares.
+const ColumnShape COLUMNS[] = {{"key", "TEXT", 1, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 0, 0}};
+
+// SQLite's names ignore ASCII case.
+bool SameName(const std::string& a, const std::string& b) {
+    return sqlite3_stricmp(a.c_str(), b.c_str()) == 0;
+}
+
+// Steps stmt through its rows, handing each to onRow until onRow returns false; false on a SQLite error.
+template <class OnRow>
+bool EachRow(sqlite3* db, sqlite3_stmt* stmt, int prepared, Failure& failure, OnRow onRow) {
+    int code = prepared;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(stmt);
+        if (code == SQLITE_ROW && !onRow(stmt)) return true;
+    }
+    if (code == SQLITE_DONE) return true;
+    failure = {code, sqlite3_errmsg(db)};
+    return false;
+}
+
+// Checks that our table is the database's only table, or that it has none yet (the table is then created);
+// SQLite's own bookkeeping tables are not counted. Another program's database, or a prefs table of other
+// columns, counts as damage; a SQLite error on the way is reported as it is.
+bool CheckSchema(sqlite3* db, Failure& failure) {
+    auto foreign = [&failure](std::string cause) {
+        failure = {SQLITE_ERROR, std::move(cause)};
+        return false;
+    };
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+        -1, &raw, nullptr);
+    Statement tables(raw);
+    bool hasTable = false;
+    std::string stranger;
+    if (!EachRow(db, raw, code, failure, [&](sqlite3_stmt* row) {
+            if (SameName(ColumnText(row, 0), "prefs")) {
+                hasTable = true;
+                return true;
+            }
+            stranger = "it holds the table " + Quoted(ColumnText(row, 0)) + ", which is not ours";
+            return false;
+        }))
+        return false;
+    if (!stranger.empty()) return foreign(stranger);
+    if (!hasTable) return true;
+
+    code = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &raw, nullptr);
+    Statement info(raw);
+    std::vector<ColumnShape> columns;
+    if (!EachRow(db, raw, code, failure, [&columns](sqlite3_stmt* row) {
+            columns.push_back({ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3),
+                               sqlite3_column_int(row, 5)});
+            return true;
+        }))
+        return false;
+    for (const auto& ours : COLUMNS) {
+        auto it = std::find_if(columns.begin(), columns.end(), [&ours](const ColumnShape& column) {
+            return SameName(column.name, ours.name);
+        });
+        if (it == columns.end()) return foreign("table prefs has no column named " + ours.name);
+        if (!SameName(it->type, ours.type) || it->notNull != ours.notNull ||
+            it->primaryKey != ours.primaryKey)
+            return foreign("column " + ours.name + " of table prefs is declared otherwise");
+    }
+    for (const auto& column : columns) {
+        auto ours = [&column](const ColumnShape& known) { return SameName(column.name, known.name); };
+        if (std::none_of(std::begin(COLUMNS), std::end(COLUMNS), ours))
+            return foreign("table prefs has a column " + Quoted(column.name) + ", which is not ours");
+    }
+    return true;
+}
+
 // Decodes the kind and value columns of a row; a value that does not fit its kind is logged and skipped.
 std::optional<PreferenceValue> Decode(sqlite3_stmt* stmt, int kindColumn, int valueColumn,
                                       std::string_view key) {
@@ -161,7 +243,8 @@ struct Connection {
 
     // Opens and checks the database at path (or in memory) through the named VFS (the default when empty);
     // when it is unusable, failure says why and the returned connection is still open, so the caller decides
-    // what happens to the files before it closes.
+    // what happens to the files before it closes. Nothing is written to a file that has not passed its
+    // checks.
     static std::unique_ptr<Connection> Create(const std::string& path, const std::string& vfs,
                                               Failure& failure) {
         bool inMemory = path == IN_MEMORY;
@@ -182,6 +265,13 @@ struct Connection {
             failure = {SQLITE_READONLY, "the file is read-only"};
             return conn;
         }
+        auto check = QueryText(db, "PRAGMA quick_check(20)", failure);
+        if (!check) return conn;
+        if (*check != "ok") {
+            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check)};
+            return conn;
+        }
+        if (!CheckSchema(db, failure)) return conn;
         if (!inMemory) {
             auto mode = QueryText(db, "PRAGMA journal_mode = WAL", failure);
             if (!mode) return conn;
@@ -189,12 +279,6 @@ struct Connection {
                 Log::Warning(std::string(TAG) + path +
                              " cannot use write-ahead logging; it keeps journal mode " + *mode);
             if (!Exec(db, "PRAGMA synchronous = NORMAL", failure)) return conn;
-        }
-        auto check = QueryText(db, "PRAGMA quick_check(20)", failure);
-        if (!check) return conn;
-        if (*check != "ok") {
-            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check)};
-            return conn;
         }
         if (!Exec(db, CREATE_SQL, failure)) return conn;
         code = conn->Prepare(conn->upsert, UPSERT_SQL);
