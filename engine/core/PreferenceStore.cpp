@@ -51,17 +51,31 @@ struct DatabaseDeleter {
 };
 using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
 
-// Why a database could not be used: the SQLite result code and a readable cause.
+// Why a database could not be used: the SQLite result code, a readable cause, and whether the file itself
+// is proven unusable (damaged, or not our store). Only such a file may be moved aside.
 struct Failure {
     int code = SQLITE_OK;
     std::string cause;
+    bool damage = false;
 };
 
-// A failure that says nothing about the file itself (it is busy, or the machine is short of memory or disk).
-bool BlamesFile(int code) {
+// Damage is what SQLite found in the file's bytes; every other code (rights, descriptors, a full disk,
+// a failing device, a lock held elsewhere, memory) says nothing against the file and may pass.
+bool ProvesDamage(int code) {
     int primary = code & 0xff;
-    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM &&
-           primary != SQLITE_FULL && primary != SQLITE_INTERRUPT;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The failure of the last call on db, with the system's reason where SQLite keeps one.
+Failure FailureOf(sqlite3* db, int code) {
+    // SQLite's message for this one does not say that the folder is to blame, not the file.
+    if (code == SQLITE_READONLY_DIRECTORY) return {code, "the folder is read-only"};
+    std::string cause = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    int primary = code & 0xff;
+    int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && systemError != 0)
+        cause += ": " + std::generic_category().message(systemError);
+    return {code, std::move(cause), ProvesDamage(code)};
 }
 
 // Resets a cached statement when one use of it ends, so no read transaction or binding lingers.
@@ -98,14 +112,20 @@ std::string Quoted(std::string_view key) {
     return quoted;
 }
 
-// Runs a statement that yields one text row (a pragma) and returns that text.
+// Runs a statement that yields a text row (a pragma) and returns the text of its first row.
 std::optional<std::string> QueryText(sqlite3* db, const char* sql, Failure& failure) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Statement stmt(raw);
     if (code == SQLITE_OK) code = sqlite3_step(stmt.get());
-    if (code == SQLITE_ROW) return ColumnText(stmt.get(), 0);
-    failure = {code == SQLITE_DONE ? SQLITE_ERROR : code, sqlite3_errmsg(db)};
+    if (code == SQLITE_ROW) {
+        std::string text = ColumnText(stmt.get(), 0);
+        // A statement's work may fail at its last step: a change of journal mode commits only there.
+        while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        }
+        if (code == SQLITE_DONE) return text;
+    }
+    failure = FailureOf(db, code == SQLITE_DONE ? SQLITE_ERROR : code);
     return std::nullopt;
 }
 
@@ -127,7 +147,7 @@ std::string FirstProblem(const std::string& report) {
 bool Exec(sqlite3* db, const char* sql, Failure& failure) {
     int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return true;
-    failure = {code, sqlite3_errmsg(db)};
+    failure = FailureOf(db, code);
     return false;
 }
 
@@ -156,7 +176,7 @@ bool EachRow(sqlite3* db, sqlite3_stmt* stmt, int prepared, Failure& failure, On
         if (code == SQLITE_ROW && !onRow(stmt)) return true;
     }
     if (code == SQLITE_DONE) return true;
-    failure = {code, sqlite3_errmsg(db)};
+    failure = FailureOf(db, code);
     return false;
 }
 
@@ -165,7 +185,7 @@ bool EachRow(sqlite3* db, sqlite3_stmt* stmt, int prepared, Failure& failure, On
 // columns, counts as damage; a SQLite error on the way is reported as it is.
 bool CheckSchema(sqlite3* db, Failure& failure) {
     auto foreign = [&failure](std::string cause) {
-        failure = {SQLITE_ERROR, std::move(cause)};
+        failure = {SQLITE_ERROR, std::move(cause), true};
         return false;
     };
     sqlite3_stmt* raw = nullptr;
@@ -255,12 +275,13 @@ struct Connection {
                                    vfs.empty() ? nullptr : vfs.c_str());
         conn->db.reset(raw);
         if (code != SQLITE_OK) {
-            failure = {code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+            failure = FailureOf(raw, code);
             return conn;
         }
         sqlite3* db = conn->db.get();
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        // SQLite opens a file it may not write read-only without saying so.
         if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
             failure = {SQLITE_READONLY, "the file is read-only"};
             return conn;
@@ -268,7 +289,7 @@ struct Connection {
         auto check = QueryText(db, "PRAGMA quick_check(20)", failure);
         if (!check) return conn;
         if (*check != "ok") {
-            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check)};
+            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check), true};
             return conn;
         }
         if (!CheckSchema(db, failure)) return conn;
@@ -287,7 +308,7 @@ struct Connection {
         if (code == SQLITE_OK) code = conn->Prepare(conn->remove, DELETE_SQL);
         if (code == SQLITE_OK) code = conn->Prepare(conn->removeAll, DELETE_ALL_SQL);
         if (code == SQLITE_OK) code = conn->Prepare(conn->list, LIST_SQL);
-        if (code != SQLITE_OK) failure = {code, sqlite3_errmsg(db)};
+        if (code != SQLITE_OK) failure = FailureOf(db, code);
         return conn;
     }
 
@@ -349,7 +370,7 @@ struct PreferenceStore::Impl {
     }
 
     bool FallBack(const std::string& why) {
-        Log::Error(std::string(TAG) + why + "; preferences are kept in memory only");
+        Log::Error(std::string(TAG) + why + "; preferences are kept in memory only for this run");
         UseMemory();
         return false;
     }
@@ -428,8 +449,12 @@ bool PreferenceStore::Open(const std::string& dataFolder, const std::string& vfs
     auto conn = Connection::Create(path, vfs, failure);
     if (failure.code != SQLITE_OK) {
         std::error_code ignored;
-        if (!BlamesFile(failure.code) || !fs::exists(fs::symlink_status(path, ignored)))
-            return impl->FallBack("cannot open " + path + " (" + failure.cause + ")");
+        // A folder in the file's place is no database at all, whatever SQLite reports of it.
+        if (!failure.damage && fs::is_directory(path, ignored)) failure.damage = true;
+        // Only a file proven unusable is moved; any other cause may pass, so the file waits for the next run.
+        if (!failure.damage || !fs::exists(fs::symlink_status(path, ignored)))
+            return impl->FallBack("cannot open " + path + " (" + failure.cause +
+                                  "); the file is left as it is for the next start");
         // Moved while still open, because closing first lets SQLite delete a log it judged of no use.
         std::string aside = MoveAside(path, error);
         conn.reset();
