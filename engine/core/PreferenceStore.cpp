@@ -461,12 +461,14 @@ bool PreferenceStore::Open(const std::string& dataFolder, const std::string& vfs
         if (error)
             return impl->FallBack("cannot use " + path + " (" + failure.cause + ") nor move it aside (" +
                                   error.message() + ")");
-        Log::Error(std::string(TAG) + "cannot use " + path + " (" + failure.cause + "); moved it aside to " +
-                   aside + " and started a fresh store");
-        failure = {};
-        conn = Connection::Create(path, vfs, failure);
-        if (failure.code != SQLITE_OK)
-            return impl->FallBack("cannot create a fresh store at " + path + " (" + failure.cause + ")");
+        std::string moved = "cannot use " + path + " (" + failure.cause + "); moved it aside to " + aside;
+        Failure fresh;
+        conn = Connection::Create(path, vfs, fresh);
+        if (fresh.code != SQLITE_OK) {
+            conn.reset();
+            return impl->FallBack(moved + ", then could not start a fresh store (" + fresh.cause + ")");
+        }
+        Log::Error(std::string(TAG) + moved + " and started a fresh store");
     }
     impl->conn = std::move(conn);
     impl->path = path;

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/WallClock.h"
+#include "tests/engine/core/FaultyVfs.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {
@@ -312,6 +313,36 @@ TEST_F(PreferenceStoreTest, ADamagedDatabaseIsMovedAsideWithItsLogAndAFreshStore
         EXPECT_TRUE(store.CheckIntegrity());
         store.Close();
     }
+}
+
+TEST_F(PreferenceStoreTest, WhenNoFreshStoreCanBeStartedTheLogSaysSoAfterTheMove) {
+    WallClock::Set(FROZEN_MS);
+    const std::string garbage(4096, '\x5a');
+    const std::string aside = DbPath() + ".corrupt-" + std::to_string(FROZEN_MS);
+    WriteBytes(DbPath(), garbage);
+    testing_support::FaultyVfs vfs;
+    // The damaged file opens; the fresh one meets a full disk.
+    vfs.Fail(testing_support::FaultyVfs::Call::Open, SQLITE_FULL, 1, SQLITE_OPEN_MAIN_DB);
+
+    Log().Clear();
+    EXPECT_FALSE(store.Open(Folder(), testing_support::FaultyVfs::NAME));
+    EXPECT_EQ(Log().Texts(LogLevel::Error),
+              std::vector<std::string>{"PreferenceStore: cannot use " + DbPath() +
+                                       " (file is not a database); moved it aside to " + aside +
+                                       ", then could not start a fresh store (database or disk is full); "
+                                       "preferences are kept in memory only for this run"});
+    EXPECT_EQ(vfs.Failures(), 1);
+    EXPECT_EQ(store.FilePath(), "");
+    EXPECT_EQ(ReadBytes(aside), garbage);
+    store.SetInt("k", 1);
+    EXPECT_EQ(store.GetInt("k"), 1);
+
+    vfs.Heal();
+    Log().Clear();
+    ASSERT_TRUE(store.Open(Folder()));
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(Log().Lines().empty());
+    EXPECT_EQ(ReadBytes(aside), garbage);
 }
 
 TEST_F(PreferenceStoreTest, AnEmptyDatabaseIsOursAndGetsOurTable) {
