@@ -51,17 +51,31 @@ struct DatabaseDeleter {
 };
 using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
 
-// Why a database could not be used: the SQLite result code and a readable cause.
+// Why a database could not be used: the SQLite result code, a readable cause, and whether the file itself
+// is proven unusable (damaged, or not our store). Only such a file may be moved aside.
 struct Failure {
     int code = SQLITE_OK;
     std::string cause;
+    bool damage = false;
 };
 
-// A failure that says nothing about the file itself (it is busy, or the machine is short of memory or disk).
-bool BlamesFile(int code) {
+// Damage is what SQLite found in the file's bytes; every other code (rights, descriptors, a full disk,
+// a failing device, a lock held elsewhere, memory) says nothing against the file and may pass.
+bool ProvesDamage(int code) {
     int primary = code & 0xff;
-    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM &&
-           primary != SQLITE_FULL && primary != SQLITE_INTERRUPT;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The failure of the last call on db, with the system's reason where SQLite keeps one.
+Failure FailureOf(sqlite3* db, int code) {
+    // SQLite's message for this one does not say that the folder is to blame, not the file.
+    if (code == SQLITE_READONLY_DIRECTORY) return {code, "the folder is read-only"};
+    std::string cause = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    int primary = code & 0xff;
+    int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && systemError != 0)
+        cause += ": " + std::generic_category().message(systemError);
+    return {code, std::move(cause), ProvesDamage(code)};
 }
 
 // Resets a cached statement when one use of it ends, so no read transaction or binding lingers.
@@ -98,14 +112,20 @@ std::string Quoted(std::string_view key) {
     return quoted;
 }
 
-// Runs a statement that yields one text row (a pragma) and returns that text.
+// Runs a statement that yields a text row (a pragma) and returns the text of its first row.
 std::optional<std::string> QueryText(sqlite3* db, const char* sql, Failure& failure) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Statement stmt(raw);
     if (code == SQLITE_OK) code = sqlite3_step(stmt.get());
-    if (code == SQLITE_ROW) return ColumnText(stmt.get(), 0);
-    failure = {code == SQLITE_DONE ? SQLITE_ERROR : code, sqlite3_errmsg(db)};
+    if (code == SQLITE_ROW) {
+        std::string text = ColumnText(stmt.get(), 0);
+        // A statement's work may fail at its last step: a change of journal mode commits only there.
+        while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        }
+        if (code == SQLITE_DONE) return text;
+    }
+    failure = FailureOf(db, code == SQLITE_DONE ? SQLITE_ERROR : code);
     return std::nullopt;
 }
 
@@ -127,8 +147,90 @@ std::string FirstProblem(const std::string& report) {
 bool Exec(sqlite3* db, const char* sql, Failure& failure) {
     int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return true;
-    failure = {code, sqlite3_errmsg(db)};
+    failure = FailureOf(db, code);
     return false;
+}
+
+// One column of a table as PRAGMA table_info describes it.
+struct ColumnShape {
+    std::string name;
+    std::string type;
+    int notNull = 0;
+    int primaryKey = 0;
+};
+
+// The columns CREATE_SQL declares.
+const ColumnShape COLUMNS[] = {{"key", "TEXT", 1, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 0, 0}};
+
+// SQLite's names ignore ASCII case.
+bool SameName(const std::string& a, const std::string& b) {
+    return sqlite3_stricmp(a.c_str(), b.c_str()) == 0;
+}
+
+// Steps stmt through its rows, handing each to onRow until onRow returns false; false on a SQLite error.
+template <class OnRow>
+bool EachRow(sqlite3* db, sqlite3_stmt* stmt, int prepared, Failure& failure, OnRow onRow) {
+    int code = prepared;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(stmt);
+        if (code == SQLITE_ROW && !onRow(stmt)) return true;
+    }
+    if (code == SQLITE_DONE) return true;
+    failure = FailureOf(db, code);
+    return false;
+}
+
+// Checks that our table is the database's only table, or that it has none yet (the table is then created);
+// SQLite's own bookkeeping tables are not counted. Another program's database, or a prefs table of other
+// columns, counts as damage; a SQLite error on the way is reported as it is.
+bool CheckSchema(sqlite3* db, Failure& failure) {
+    auto foreign = [&failure](std::string cause) {
+        failure = {SQLITE_ERROR, std::move(cause), true};
+        return false;
+    };
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+        -1, &raw, nullptr);
+    Statement tables(raw);
+    bool hasTable = false;
+    std::string stranger;
+    if (!EachRow(db, raw, code, failure, [&](sqlite3_stmt* row) {
+            if (SameName(ColumnText(row, 0), "prefs")) {
+                hasTable = true;
+                return true;
+            }
+            stranger = "it holds the table " + Quoted(ColumnText(row, 0)) + ", which is not ours";
+            return false;
+        }))
+        return false;
+    if (!stranger.empty()) return foreign(stranger);
+    if (!hasTable) return true;
+
+    code = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &raw, nullptr);
+    Statement info(raw);
+    std::vector<ColumnShape> columns;
+    if (!EachRow(db, raw, code, failure, [&columns](sqlite3_stmt* row) {
+            columns.push_back({ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3),
+                               sqlite3_column_int(row, 5)});
+            return true;
+        }))
+        return false;
+    for (const auto& ours : COLUMNS) {
+        auto it = std::find_if(columns.begin(), columns.end(), [&ours](const ColumnShape& column) {
+            return SameName(column.name, ours.name);
+        });
+        if (it == columns.end()) return foreign("table prefs has no column named " + ours.name);
+        if (!SameName(it->type, ours.type) || it->notNull != ours.notNull ||
+            it->primaryKey != ours.primaryKey)
+            return foreign("column " + ours.name + " of table prefs is declared otherwise");
+    }
+    for (const auto& column : columns) {
+        auto ours = [&column](const ColumnShape& known) { return SameName(column.name, known.name); };
+        if (std::none_of(std::begin(COLUMNS), std::end(COLUMNS), ours))
+            return foreign("table prefs has a column " + Quoted(column.name) + ", which is not ours");
+    }
+    return true;
 }
 
 // Decodes the kind and value columns of a row; a value that does not fit its kind is logged and skipped.
@@ -159,26 +261,38 @@ struct Connection {
     Database db;
     Statement upsert, select, exists, remove, removeAll, list;
 
-    // Opens and checks the database at path (or in memory); when it is unusable, failure says why and the
-    // returned connection is still open, so the caller decides what happens to the files before it closes.
-    static std::unique_ptr<Connection> Create(const std::string& path, Failure& failure) {
+    // Opens and checks the database at path (or in memory) through the named VFS (the default when empty);
+    // when it is unusable, failure says why and the returned connection is still open, so the caller decides
+    // what happens to the files before it closes. Nothing is written to a file that has not passed its
+    // checks.
+    static std::unique_ptr<Connection> Create(const std::string& path, const std::string& vfs,
+                                              Failure& failure) {
         bool inMemory = path == IN_MEMORY;
         auto conn = std::make_unique<Connection>();
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   vfs.empty() ? nullptr : vfs.c_str());
         conn->db.reset(raw);
         if (code != SQLITE_OK) {
-            failure = {code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+            failure = FailureOf(raw, code);
             return conn;
         }
         sqlite3* db = conn->db.get();
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        // SQLite opens a file it may not write read-only without saying so.
         if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
             failure = {SQLITE_READONLY, "the file is read-only"};
             return conn;
         }
+        auto check = QueryText(db, "PRAGMA quick_check(20)", failure);
+        if (!check) return conn;
+        if (*check != "ok") {
+            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check), true};
+            return conn;
+        }
+        if (!CheckSchema(db, failure)) return conn;
         if (!inMemory) {
             auto mode = QueryText(db, "PRAGMA journal_mode = WAL", failure);
             if (!mode) return conn;
@@ -187,12 +301,6 @@ struct Connection {
                              " cannot use write-ahead logging; it keeps journal mode " + *mode);
             if (!Exec(db, "PRAGMA synchronous = NORMAL", failure)) return conn;
         }
-        auto check = QueryText(db, "PRAGMA quick_check(20)", failure);
-        if (!check) return conn;
-        if (*check != "ok") {
-            failure = {SQLITE_CORRUPT, "quick_check: " + FirstProblem(*check)};
-            return conn;
-        }
         if (!Exec(db, CREATE_SQL, failure)) return conn;
         code = conn->Prepare(conn->upsert, UPSERT_SQL);
         if (code == SQLITE_OK) code = conn->Prepare(conn->select, SELECT_SQL);
@@ -200,7 +308,7 @@ struct Connection {
         if (code == SQLITE_OK) code = conn->Prepare(conn->remove, DELETE_SQL);
         if (code == SQLITE_OK) code = conn->Prepare(conn->removeAll, DELETE_ALL_SQL);
         if (code == SQLITE_OK) code = conn->Prepare(conn->list, LIST_SQL);
-        if (code != SQLITE_OK) failure = {code, sqlite3_errmsg(db)};
+        if (code != SQLITE_OK) failure = FailureOf(db, code);
         return conn;
     }
 
@@ -254,7 +362,7 @@ struct PreferenceStore::Impl {
     void UseMemory() {
         path.clear();
         Failure failure;
-        conn = Connection::Create(std::string(IN_MEMORY), failure);
+        conn = Connection::Create(std::string(IN_MEMORY), {}, failure);
         if (failure.code == SQLITE_OK) return;
         conn.reset();
         Log::Error(std::string(TAG) + "cannot create an in-memory store (" + failure.cause +
@@ -262,7 +370,7 @@ struct PreferenceStore::Impl {
     }
 
     bool FallBack(const std::string& why) {
-        Log::Error(std::string(TAG) + why + "; preferences are kept in memory only");
+        Log::Error(std::string(TAG) + why + "; preferences are kept in memory only for this run");
         UseMemory();
         return false;
     }
@@ -326,7 +434,7 @@ PreferenceStore::PreferenceStore() : impl(std::make_unique<Impl>()) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Open(const std::string& dataFolder) {
+bool PreferenceStore::Open(const std::string& dataFolder, const std::string& vfs) {
     std::lock_guard lock(impl->mutex);
     impl->conn.reset();
     impl->path.clear();
@@ -338,23 +446,29 @@ bool PreferenceStore::Open(const std::string& dataFolder) {
 
     std::string path = (fs::path(dataFolder) / FILE_NAME).string();
     Failure failure;
-    auto conn = Connection::Create(path, failure);
+    auto conn = Connection::Create(path, vfs, failure);
     if (failure.code != SQLITE_OK) {
         std::error_code ignored;
-        if (!BlamesFile(failure.code) || !fs::exists(fs::symlink_status(path, ignored)))
-            return impl->FallBack("cannot open " + path + " (" + failure.cause + ")");
+        // A folder in the file's place is no database at all, whatever SQLite reports of it.
+        if (!failure.damage && fs::is_directory(path, ignored)) failure.damage = true;
+        // Only a file proven unusable is moved; any other cause may pass, so the file waits for the next run.
+        if (!failure.damage || !fs::exists(fs::symlink_status(path, ignored)))
+            return impl->FallBack("cannot open " + path + " (" + failure.cause +
+                                  "); the file is left as it is for the next start");
         // Moved while still open, because closing first lets SQLite delete a log it judged of no use.
         std::string aside = MoveAside(path, error);
         conn.reset();
         if (error)
             return impl->FallBack("cannot use " + path + " (" + failure.cause + ") nor move it aside (" +
                                   error.message() + ")");
-        Log::Error(std::string(TAG) + "cannot use " + path + " (" + failure.cause + "); moved it aside to " +
-                   aside + " and started a fresh store");
-        failure = {};
-        conn = Connection::Create(path, failure);
-        if (failure.code != SQLITE_OK)
-            return impl->FallBack("cannot create a fresh store at " + path + " (" + failure.cause + ")");
+        std::string moved = "cannot use " + path + " (" + failure.cause + "); moved it aside to " + aside;
+        Failure fresh;
+        conn = Connection::Create(path, vfs, fresh);
+        if (fresh.code != SQLITE_OK) {
+            conn.reset();
+            return impl->FallBack(moved + ", then could not start a fresh store (" + fresh.cause + ")");
+        }
+        Log::Error(std::string(TAG) + moved + " and started a fresh store");
     }
     impl->conn = std::move(conn);
     impl->path = path;

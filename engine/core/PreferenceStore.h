@@ -36,9 +36,13 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Closes the current database and opens FILE_NAME in dataFolder, creating the folder if missing;
-    // a damaged file is moved aside and a fresh one started. Returns false when it fell back to memory.
-    bool Open(const std::string& dataFolder);
+    // Closes the current database and opens FILE_NAME in dataFolder, creating the folder if missing.
+    // Only a file proven unusable (damaged, or a database that is not ours) is moved aside and a fresh one
+    // started; when the file cannot be opened for any other reason (rights, descriptors, disk, a lock held
+    // elsewhere) it is left untouched for the next start. Returns false when it fell back to memory.
+    // vfs names a registered SQLite VFS to open the file through, for tests that inject faults; empty is
+    // the system's default.
+    bool Open(const std::string& dataFolder, const std::string& vfs = {});
     // Closes the database; later calls use a fresh in-memory store.
     void Close();
     // The path of the open database file, or empty when the store is in memory.

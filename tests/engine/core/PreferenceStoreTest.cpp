@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/WallClock.h"
+#include "tests/engine/core/FaultyVfs.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {
@@ -217,6 +218,14 @@ void FillStore(const fs::path& folder) {
     for (int i = 0; i < 200; ++i) filler.SetString("k" + std::to_string(i), std::string(500, 'v'));
 }
 
+// Runs sql on the database at db, creating it if missing.
+void MakeDatabase(const fs::path& db, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+}
+
 // Each case damages the database file in its own way before the store opens it.
 struct Damage {
     const char* name;
@@ -253,6 +262,24 @@ const Damage DAMAGES[] = {
                    SQLITE_OK);
          sqlite3_close(raw);
      }},
+    {"another program's database", "it holds the table \"accounts\", which is not ours",
+     [](const fs::path& db) {
+         MakeDatabase(db, "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT)");
+     }},
+    {"our table beside another", "it holds the table \"extra\", which is not ours",
+     [](const fs::path& db) {
+         FillStore(db.parent_path());
+         MakeDatabase(db, "CREATE TABLE extra (a)");
+     }},
+    {"a prefs table with a column of its own", "table prefs has a column \"owner\", which is not ours",
+     [](const fs::path& db) {
+         MakeDatabase(db,
+                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, owner)");
+     }},
+    {"a prefs table keyed otherwise", "column key of table prefs is declared otherwise",
+     [](const fs::path& db) {
+         MakeDatabase(db, "CREATE TABLE prefs (key TEXT NOT NULL, kind TEXT NOT NULL, value)");
+     }},
 };
 
 TEST_F(PreferenceStoreTest, ADamagedDatabaseIsMovedAsideWithItsLogAndAFreshStoreStarts) {
@@ -285,6 +312,62 @@ TEST_F(PreferenceStoreTest, ADamagedDatabaseIsMovedAsideWithItsLogAndAFreshStore
         EXPECT_EQ(store.Keys(), std::vector<std::string>{"fresh"});
         EXPECT_TRUE(store.CheckIntegrity());
         store.Close();
+    }
+}
+
+TEST_F(PreferenceStoreTest, WhenNoFreshStoreCanBeStartedTheLogSaysSoAfterTheMove) {
+    WallClock::Set(FROZEN_MS);
+    const std::string garbage(4096, '\x5a');
+    const std::string aside = DbPath() + ".corrupt-" + std::to_string(FROZEN_MS);
+    WriteBytes(DbPath(), garbage);
+    testing_support::FaultyVfs vfs;
+    // The damaged file opens; the fresh one meets a full disk.
+    vfs.Fail(testing_support::FaultyVfs::Call::Open, SQLITE_FULL, 1, SQLITE_OPEN_MAIN_DB);
+
+    Log().Clear();
+    EXPECT_FALSE(store.Open(Folder(), testing_support::FaultyVfs::NAME));
+    EXPECT_EQ(Log().Texts(LogLevel::Error),
+              std::vector<std::string>{"PreferenceStore: cannot use " + DbPath() +
+                                       " (file is not a database); moved it aside to " + aside +
+                                       ", then could not start a fresh store (database or disk is full); "
+                                       "preferences are kept in memory only for this run"});
+    EXPECT_EQ(vfs.Failures(), 1);
+    EXPECT_EQ(store.FilePath(), "");
+    EXPECT_EQ(ReadBytes(aside), garbage);
+    store.SetInt("k", 1);
+    EXPECT_EQ(store.GetInt("k"), 1);
+
+    vfs.Heal();
+    Log().Clear();
+    ASSERT_TRUE(store.Open(Folder()));
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(Log().Lines().empty());
+    EXPECT_EQ(ReadBytes(aside), garbage);
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyDatabaseIsOursAndGetsOurTable) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path& db)>>> empties = {
+        {"an empty file", [](const fs::path& db) { WriteBytes(db, ""); }},
+        {"a database without tables", [](const fs::path& db) { MakeDatabase(db, "VACUUM"); }},
+        {"a database whose only table is gone",
+         [](const fs::path& db) { MakeDatabase(db, "CREATE TABLE t (a); DROP TABLE t"); }},
+    };
+    for (const auto& [name, make] : empties) {
+        SCOPED_TRACE(name);
+        std::error_code ignored;
+        fs::remove(DbPath(), ignored);
+        make(DbPath());
+        ASSERT_TRUE(fs::exists(DbPath()));
+        Log().Clear();
+        ASSERT_TRUE(store.Open(Folder()));
+        store.SetInt("k", 1);
+        Reopen();
+        EXPECT_EQ(store.GetInt("k"), 1);
+        EXPECT_TRUE(Log().Lines().empty());
+        store.Close();
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
+                << entry.path().filename();
     }
 }
 
