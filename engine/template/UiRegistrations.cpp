@@ -274,7 +274,9 @@ void RegisterGraphicsAndControls() {
                     .Add("fontSize", &Text::GetFontSize, &Text::SetFontSize)
                     .Add("alignment", &Text::GetAlignment, &Text::SetAlignment)
                     .Add("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow)
-                    .Add("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow));
+                    .Add("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow)
+                    .Add("bestFit", &Text::GetBestFit, &Text::SetBestFit)
+                    .Add("minFontSize", &Text::GetMinFontSize, &Text::SetMinFontSize));
     ComponentTypes::Register<Button>(
         "Button", FieldSet<Button>()
                       .Inherit(SelectableFields())
