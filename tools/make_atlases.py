@@ -2,7 +2,8 @@
 """Builds the sprite atlases under assets/Atlas from the art sources under tools/art.
 
 Each folder tools/art/NAME becomes assets/Atlas/NAME.png and assets/Atlas/NAME.json. SVG files are
-rendered at their own size with rsvg-convert, PNG files are taken as they are. An optional
+rendered at their own size with rsvg-convert, PNG files are taken as they are; each sprite's outer
+pixels are repeated into the padding around it. An optional
 slices.json in the folder gives nine-slice borders per sprite: {"panel": [left, bottom, right, top]}.
 
 Needs Debian's python3-pil and librsvg2-bin. Run it after changing the art; the results are committed.
@@ -28,6 +29,22 @@ def render(source: pathlib.Path, scratch: pathlib.Path) -> Image.Image:
     target = scratch / (source.stem + ".png")
     subprocess.run(["rsvg-convert", "-o", str(target), str(source)], check=True)
     return Image.open(target).convert("RGBA")
+
+
+def extrude(atlas: Image.Image, image: Image.Image, x: int, y: int):
+    """Repeats a sprite's outer pixels into the padding around it, one pixel each side.
+
+    A sample at the very edge of a sprite (filtering, or a renderer rounding its source rectangle)
+    then reads the sprite's own colour instead of the transparent gap: a background drawn exactly
+    over the screen shows no seam at the screen's edge.
+    """
+    w, h = image.size
+    atlas.paste(image.crop((0, 0, w, 1)), (x, y - 1))
+    atlas.paste(image.crop((0, h - 1, w, h)), (x, y + h))
+    atlas.paste(image.crop((0, 0, 1, h)), (x - 1, y))
+    atlas.paste(image.crop((w - 1, 0, w, h)), (x + w, y))
+    for dx, dy in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        atlas.putpixel((x + dx + (1 if dx else -1), y + dy + (1 if dy else -1)), image.getpixel((dx, dy)))
 
 
 def pack(images):
@@ -63,6 +80,7 @@ def build(folder: pathlib.Path):
         image = images[name]
         x, y = placed[name]
         atlas.paste(image, (x, y))
+        extrude(atlas, image, x, y)
         frame = {"name": name, "x": x, "y": y, "w": image.width, "h": image.height}
         if name in slices:
             frame["border"] = slices[name]

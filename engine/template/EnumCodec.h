@@ -48,7 +48,10 @@ std::string EnumChoices() {
     for (const auto& member : EnumMembers(E{})) {
         if (!first) text += ", ";
         first = false;
-        text += "\"" + std::string(member.name) + "\"";
+        // Appended piece by piece: g++ 12 at -O3 warns falsely about a literal + temporary string.
+        text += '"';
+        text += member.name;
+        text += '"';
     }
     return text;
 }

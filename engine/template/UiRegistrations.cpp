@@ -1,5 +1,6 @@
 #include "engine/template/BuiltinRegistrations.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -133,6 +134,18 @@ constexpr std::span<const EnumMember<BlockingObjects>> EnumMembers(BlockingObjec
     return BLOCKING_OBJECTS;
 }
 
+using AspectMode = AspectRatioFitter::AspectMode;
+constexpr EnumMember<AspectMode> ASPECT_MODES[] = {
+    {"None", AspectMode::None},
+    {"WidthControlsHeight", AspectMode::WidthControlsHeight},
+    {"HeightControlsWidth", AspectMode::HeightControlsWidth},
+    {"FitInParent", AspectMode::FitInParent},
+    {"EnvelopeParent", AspectMode::EnvelopeParent},
+};
+constexpr std::span<const EnumMember<AspectMode>> EnumMembers(AspectMode) {
+    return ASPECT_MODES;
+}
+
 namespace detail {
 namespace {
 
@@ -228,6 +241,12 @@ void RegisterLayoutAndCanvas() {
             .Add("flexibleWidth", &LayoutElement::GetFlexibleWidth, &LayoutElement::SetFlexibleWidth)
             .Add("flexibleHeight", &LayoutElement::GetFlexibleHeight, &LayoutElement::SetFlexibleHeight)
             .Add("ignoreLayout", &LayoutElement::GetIgnoreLayout, &LayoutElement::SetIgnoreLayout));
+    ComponentTypes::Register<AspectRatioFitter>(
+        "AspectRatioFitter",
+        FieldSet<AspectRatioFitter>()
+            .Add("aspectMode", &AspectRatioFitter::GetAspectMode, &AspectRatioFitter::SetAspectMode)
+            .Add("aspectRatio", &AspectRatioFitter::GetAspectRatio, &AspectRatioFitter::SetAspectRatio)
+            .Range(0.001, 1000));
 }
 
 void RegisterGraphicsAndControls() {
@@ -255,7 +274,9 @@ void RegisterGraphicsAndControls() {
                     .Add("fontSize", &Text::GetFontSize, &Text::SetFontSize)
                     .Add("alignment", &Text::GetAlignment, &Text::SetAlignment)
                     .Add("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow)
-                    .Add("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow));
+                    .Add("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow)
+                    .Add("bestFit", &Text::GetBestFit, &Text::SetBestFit)
+                    .Add("minFontSize", &Text::GetMinFontSize, &Text::SetMinFontSize));
     ComponentTypes::Register<Button>(
         "Button", FieldSet<Button>()
                       .Inherit(SelectableFields())

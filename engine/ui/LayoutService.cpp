@@ -3,6 +3,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutGroup.h"
@@ -62,6 +63,21 @@ void LayoutService::Mark(LayoutGroup* group) {
     dirty.emplace_back(group);
 }
 
+size_t LayoutService::ApplyFitters() {
+    const auto& fitters = UiRegistry::Instance().AspectRatioFitters();
+    if (fitters.empty()) return 0;
+    std::vector<std::pair<int, AspectRatioFitter*>> ordered;
+    ordered.reserve(fitters.size());
+    for (AspectRatioFitter* fitter : fitters)
+        if (fitter->IsActiveAndEnabled()) ordered.emplace_back(Depth(fitter->Owner()), fitter);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t changed = 0;
+    for (auto& [depth, fitter] : ordered)
+        if (fitter->Apply()) ++changed;
+    return changed;
+}
+
 void LayoutService::Update() {
     if (updating) return;
     updating = true;
@@ -78,7 +94,10 @@ void LayoutService::Update() {
     for (LayoutGroup* group : registry.LayoutGroups())
         if (group->IsActiveAndEnabled() && !group->dirty && group->ChangedSinceLayout()) Mark(group);
 
-    for (int round = 0; round < MAXIMUM_ROUNDS && !dirty.empty(); ++round) {
+    for (int round = 0; round < MAXIMUM_ROUNDS; ++round) {
+        // A fitter that resizes may dirty the groups around it, and a group may resize a fitter's parent.
+        work += ApplyFitters();
+        if (dirty.empty()) break;
         std::vector<std::pair<int, LayoutGroup*>> batch;
         for (const auto& ref : dirty)
             if (LayoutGroup* group = ref.Get()) batch.emplace_back(Depth(group->Owner()), group);
@@ -94,7 +113,8 @@ void LayoutService::Update() {
             ++work;
         }
     }
-    // Groups still dirty here (a layout that keeps resizing itself) wait for the next pass.
+    // Groups or fitters still out of date here (a layout that keeps resizing itself) wait for the
+    // next pass.
     lastWork = work;
     updating = false;
 }

@@ -11,8 +11,9 @@ class LayoutGroup;
 class SceneObject;
 
 // The layout pass. Once per frame, in the LateUpdate phase, it sizes root canvases to the screen,
-// catches up with objects moved to another parent and lays out the layout groups whose inputs
-// changed. Rectangles set through RectTransform are placed at once; only these catch-ups wait for
+// catches up with objects moved to another parent, lays out the layout groups whose inputs changed
+// and sizes again the aspect ratio fitters whose parent (or controlling side) changed size, outer
+// ones first. Rectangles set through RectTransform are placed at once; only these catch-ups wait for
 // the pass. A frame in which nothing changed lays nothing out.
 class LayoutService {
 public:
@@ -30,6 +31,8 @@ public:
 private:
     LayoutService();
     void Mark(LayoutGroup* group);
+    // Applies every fitter, parents before children; returns how many changed their rectangle.
+    static size_t ApplyFitters();
 
     std::vector<Ref<LayoutGroup>> dirty;
     const LayoutGroup* applying = nullptr;

@@ -39,6 +39,22 @@ void Text::SetFontSize(float value) {
     Changed();
 }
 
+void Text::SetBestFit(bool value) {
+    if (bestFit == value) return;
+    bestFit = value;
+    Changed();
+}
+
+void Text::SetMinFontSize(float value) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        Log::Warning("Minimum font size refused on \"" + Owner().Name() + "\": " + std::to_string(value));
+        return;
+    }
+    if (minFontSize == value) return;
+    minFontSize = value;
+    Changed();
+}
+
 void Text::SetAlignment(TextAlign value) {
     if (alignment == value) return;
     alignment = value;
@@ -57,18 +73,57 @@ void Text::SetVerticalOverflow(VerticalOverflow value) {
     Changed();
 }
 
+bool Text::FitsAt(float size, const FontMetrics& metrics) const {
+    const RectF rect = GetRect();
+    const float wrapWidth =
+        horizontalOverflow == HorizontalOverflow::Wrap ? rect.width : std::numeric_limits<float>::infinity();
+    const std::vector<std::string> lines = metrics.WrapLines(text, size, wrapWidth);
+    if (static_cast<float>(lines.size()) * metrics.LineHeight(size) > rect.height + FIT_SLACK) return false;
+    for (const std::string& line : lines)
+        if (metrics.MeasureLine(line, size).x > rect.width + FIT_SLACK) return false;
+    return true;
+}
+
 const std::vector<std::string>& Text::Lines() const {
+    const RectF rect = GetRect();
     const float width = horizontalOverflow == HorizontalOverflow::Wrap
-                            ? GetRect().width
+                            ? rect.width
                             : std::numeric_limits<float>::infinity();
+    // Only best fit depends on the height.
+    const float height = bestFit ? rect.height : 0;
     const FontMetrics& metrics = FontMetrics::Current();
-    if (!lineCache.valid || lineCache.width != width || lineCache.metrics != &metrics) {
-        lineCache.lines = metrics.WrapLines(text, fontSize, width);
+    if (!lineCache.valid || lineCache.width != width || lineCache.height != height ||
+        lineCache.metrics != &metrics) {
+        float size = fontSize;
+        if (bestFit && !text.empty() && !FitsAt(fontSize, metrics)) {
+            // Fitting only gets easier as the size shrinks: search the whole sizes below.
+            int lo = static_cast<int>(std::ceil(minFontSize));
+            int hi = static_cast<int>(std::ceil(fontSize)) - 1;
+            size = std::min(minFontSize, fontSize);
+            while (lo <= hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (FitsAt(static_cast<float>(mid), metrics)) {
+                    size = static_cast<float>(mid);
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+        }
+        lineCache.lines = metrics.WrapLines(text, size, width);
         lineCache.width = width;
+        lineCache.height = height;
         lineCache.metrics = &metrics;
+        lineCache.size = size;
         lineCache.valid = true;
     }
     return lineCache.lines;
+}
+
+float Text::FittedFontSize() const {
+    if (!bestFit) return fontSize;
+    Lines();
+    return lineCache.size;
 }
 
 float Text::PreferredWidth() const {
@@ -82,14 +137,23 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight() const {
     if (text.empty()) return 0;
-    return static_cast<float>(Lines().size()) * FontMetrics::Current().LineHeight(fontSize);
+    const FontMetrics& metrics = FontMetrics::Current();
+    size_t count = 0;
+    if (bestFit) {
+        const float width = horizontalOverflow == HorizontalOverflow::Wrap ? GetRect().width
+                                                                            : std::numeric_limits<float>::infinity();
+        count = metrics.WrapLines(text, fontSize, width).size();
+    } else {
+        count = Lines().size();
+    }
+    return static_cast<float>(count) * metrics.LineHeight(fontSize);
 }
 
 size_t Text::VisibleLineCount() const {
     if (text.empty()) return 0;
     const size_t count = Lines().size();
     if (verticalOverflow == VerticalOverflow::Overflow) return count;
-    const float lineHeight = FontMetrics::Current().LineHeight(fontSize);
+    const float lineHeight = FontMetrics::Current().LineHeight(FittedFontSize());
     const float fitting = std::max(0.0f, std::floor((GetRect().height + FIT_SLACK) / lineHeight));
     return std::min(count, static_cast<size_t>(fitting));
 }
@@ -113,7 +177,7 @@ void Text::PopulateMesh(DrawList& list, const DrawContext& context) const {
     Vec2 corners[4];
     context.Corners(context.rect, corners);
     const RectF box = RectF::Bounds(corners, 4);
-    list.AddText(std::move(shown), box.x, box.y, box.width, box.height, fontSize * context.Scale(),
+    list.AddText(std::move(shown), box.x, box.y, box.width, box.height, FittedFontSize() * context.Scale(),
                  context.color, alignment, horizontalOverflow == HorizontalOverflow::Wrap);
 }
 

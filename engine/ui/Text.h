@@ -13,7 +13,8 @@ class FontMetrics;
 
 // UTF-8 text in the rectangle, measured by FontMetrics. Font size is in canvas units. Wrapping
 // breaks lines at the rectangle's width; truncating drops the lines that do not fit its height
-// entirely.
+// entirely. With best fit the font size is the largest one: the text is drawn at the largest whole
+// size down to the minimum at which every line fits the rectangle's width and all lines its height.
 class Text : public Graphic, public LayoutSizeSource {
 public:
     enum class HorizontalOverflow { Wrap, Overflow };
@@ -30,10 +31,17 @@ public:
     void SetHorizontalOverflow(HorizontalOverflow value);
     VerticalOverflow GetVerticalOverflow() const { return verticalOverflow; }
     void SetVerticalOverflow(VerticalOverflow value);
+    bool GetBestFit() const { return bestFit; }
+    void SetBestFit(bool value);
+    float GetMinFontSize() const { return minFontSize; }
+    // Must be positive.
+    void SetMinFontSize(float value);
+    // The size the text is drawn at: the font size, or with best fit the size that fits.
+    float FittedFontSize() const;
 
-    // The width of the longest line, unwrapped.
+    // The width of the longest line, unwrapped, at the font size.
     float PreferredWidth() const;
-    // The height of all lines, wrapped to the current width when wrapping.
+    // The height of all lines at the font size, wrapped to the current width when wrapping.
     float PreferredHeight() const;
     // The lines as drawn.
     std::vector<std::string> VisibleLines() const;
@@ -47,10 +55,15 @@ private:
     const std::vector<std::string>& Lines() const;
     size_t VisibleLineCount() const;
 
+    // Whether the text at a size fits the rectangle, for best fit.
+    bool FitsAt(float size, const FontMetrics& metrics) const;
+
     struct LineCache {
         bool valid = false;
         float width = 0;
+        float height = 0;
         const FontMetrics* metrics = nullptr;
+        float size = 0;
         std::vector<std::string> lines;
     };
 
@@ -59,6 +72,8 @@ private:
     TextAlign alignment = TextAlign::UpperLeft;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+    bool bestFit = false;
+    float minFontSize = 10;
     mutable LineCache lineCache;
 };
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AspectRatioFitter;
 class Canvas;
 class EventSystem;
 class LayoutGroup;
@@ -26,6 +27,7 @@ public:
     const std::vector<Canvas*>& Canvases() const { return canvases; }
     const std::vector<RectTransform*>& RectTransforms() const { return rectTransforms; }
     const std::vector<LayoutGroup*>& LayoutGroups() const { return layoutGroups; }
+    const std::vector<AspectRatioFitter*>& AspectRatioFitters() const { return fitters; }
     // Event systems in the order they were enabled; the last is the current one.
     const std::vector<EventSystem*>& EventSystems() const { return eventSystems; }
 
@@ -35,6 +37,8 @@ public:
     void Remove(RectTransform* rect);
     void Add(LayoutGroup* group) { layoutGroups.push_back(group); }
     void Remove(LayoutGroup* group) { std::erase(layoutGroups, group); }
+    void Add(AspectRatioFitter* fitter) { fitters.push_back(fitter); }
+    void Remove(AspectRatioFitter* fitter) { std::erase(fitters, fitter); }
     void Add(EventSystem* system) { eventSystems.push_back(system); }
     void Remove(EventSystem* system) { std::erase(eventSystems, system); }
 
@@ -44,6 +48,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<RectTransform*> rectTransforms;
     std::vector<LayoutGroup*> layoutGroups;
+    std::vector<AspectRatioFitter*> fitters;
     std::vector<EventSystem*> eventSystems;
     uint64_t visualVersion = 1;
 };

@@ -127,7 +127,7 @@ TEST_F(RunnerTest, AScriptBootsTheModuleTapsAButtonAndDumpsTheResult) {
     const engine::Json* button = Node(state["tree"], view + "/Button");
     EXPECT_EQ((*button)["rect"], (engine::Json{200, 588, 320, 104}));
     EXPECT_EQ((*button)["interactable"], true);
-    const engine::Json* fill = Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/PnlBar/Bar/Fill");
+    const engine::Json* fill = Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/Safe/PnlBar/Bar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ((*fill)["fill"], 1.0);
     EXPECT_EQ((*Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg"))["active"], false);
@@ -147,7 +147,7 @@ TEST_F(RunnerTest, TheEntranceCommandAndAResumeRouteToAnotherEntrance) {
 }
 
 TEST_F(RunnerTest, ABadLineStopsTheScriptNamingTheLine) {
-    const std::string title = "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg/Title";
+    const std::string title = "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg/Safe/Title";
     EXPECT_EQ(RunScript("frames 10\ntap " + title + "\nframes 1\n"), 1);
     EXPECT_NE(errors.find("script line 2 (tap " + title + "): \"" + title + "\" is not tappable where it stands"),
               std::string::npos)

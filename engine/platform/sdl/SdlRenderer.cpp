@@ -252,16 +252,26 @@ void SdlRenderer::Present() {
 bool SdlRenderer::SavePng(const std::string& file) {
     const int w = Width();
     const int h = Height();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
-        Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
+    std::vector<uint32_t> pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) Log::Error("Screenshot could not be written to " + file + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
+    if (shot) SDL_FreeSurface(shot);
     return ok;
+}
+
+std::vector<uint32_t> SdlRenderer::ReadPixels() {
+    const int w = Width();
+    const int h = Height();
+    std::vector<uint32_t> pixels(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/ui/DrawList.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,9 @@ public:
     void Present();
     // Writes what was last drawn to a PNG file; false (with an error line) when it cannot.
     bool SavePng(const std::string& file);
+    // What was last drawn as 0xAARRGGBB, row by row from the top left; empty (with an error line)
+    // when it cannot be read.
+    std::vector<uint32_t> ReadPixels();
     int Width() const;
     int Height() const;
     // SDL's name of the renderer ("software", "opengl", ...).

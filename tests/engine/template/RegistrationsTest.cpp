@@ -2,6 +2,7 @@
 #include "engine/anim/UiParticleSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +32,10 @@ TEST_F(RegistrationsTest, EngineComponentsTakeTheirTemplateFields) {
           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [720, 1280],
            "matchWidthOrHeight": 1},
           {"type": "GraphicRaycaster"}],
-         "children": [{"name": "Panel", "components": [
+         "children": [{"name": "Safe", "components": [
+            {"type": "RectTransform"},
+            {"type": "AspectRatioFitter", "aspectMode": "FitInParent", "aspectRatio": 0.5}]},
+           {"name": "Panel", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
              "offsetMin": [0, 0], "offsetMax": [0, 0]},
             {"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": false},
@@ -74,6 +78,10 @@ TEST_F(RegistrationsTest, EngineComponentsTakeTheirTemplateFields) {
     EXPECT_EQ(canvas->GetRenderMode(), Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(root->Find("UIRoot")->GetComponent<CanvasScaler>()->GetReferenceResolution(),
               (Vec2{720, 1280}));
+
+    auto* fitter = root->Find("UIRoot/Safe")->GetComponent<AspectRatioFitter>();
+    EXPECT_EQ(fitter->GetAspectMode(), AspectRatioFitter::AspectMode::FitInParent);
+    EXPECT_FLOAT_EQ(fitter->GetAspectRatio(), 0.5f);
 
     SceneObject* panel = root->Find("UIRoot/Panel");
     EXPECT_EQ(panel->GetComponent<RectTransform>()->AnchorMax(), (Vec2{1, 1}));

@@ -66,6 +66,12 @@ TEST_F(SdlRendererTest, DrawsQuadsClipsAndTextOffscreenIntoAPng) {
     // The text's Chinese and Latin halves both leave ink.
     EXPECT_GT(CountNonBackground(file, 70, 10, 110, 40, 0xff000000u), 20);
     EXPECT_GT(CountNonBackground(file, 130, 10, 200, 40, 0xff000000u), 20);
+
+    // The pixels read back directly are the ones the PNG holds.
+    const std::vector<uint32_t> pixels = renderer->ReadPixels();
+    ASSERT_EQ(pixels.size(), 200u * 100u);
+    for (const auto& [x, y] : {std::pair{30, 20}, {5, 5}, {20, 70}, {50, 70}, {90, 25}, {150, 25}})
+        EXPECT_EQ(pixels[static_cast<size_t>(y * 200 + x)], PixelOf(file, x, y)) << x << ", " << y;
 }
 
 TEST_F(SdlRendererTest, TexturedMeshesUseTheirPngAndAMissingTextureIsReportedOnce) {
