@@ -94,10 +94,11 @@ private:
         Json* slot;
     };
 
-    bool Place(Json value) {
-        if (open.empty()) root = std::move(value);
-        else if (open.back().items) open.back().items->push_back(std::move(value));
-        else *open.back().slot = std::move(value);
+    template <class Value>
+    bool Place(Value&& value) {
+        if (open.empty()) root = Json(std::forward<Value>(value));
+        else if (open.back().items) open.back().items->emplace_back(std::forward<Value>(value));
+        else *open.back().slot = Json(std::forward<Value>(value));
         return true;
     }
 
