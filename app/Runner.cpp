@@ -59,10 +59,10 @@ void DescribeTree(const engine::SceneObject& object, float design, engine::Json&
 }
 
 engine::Json PreferenceJson() {
-    engine::Json prefs = engine::Json::object();
+    engine::JsonObjectBuilder prefs;
     for (const auto& entry : engine::PreferenceStore::Instance().Entries())
         std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
-    return prefs;
+    return prefs.Build();
 }
 
 }  // namespace

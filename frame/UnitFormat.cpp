@@ -1,8 +1,10 @@
 #include "frame/UnitFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -20,7 +22,38 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// Correctly rounded (ties to even on the exact binary value), independent of the C locale.
+// Whether the positive finite magnitude lies exactly halfway between its digits, rounded down,
+// and the next decimal of as many digits. That midpoint is (2 * digits + 1) * 5^(k + 1) * 2^k,
+// with k the exponent of the first digit dropped; it equals magnitude = odd * 2^e (odd an odd
+// integer) only when e == k and the odd parts agree, which integer arithmetic settles exactly.
+bool IsHalfwayAbove(double magnitude, const DecimalDigits& decimal) {
+    const int k = decimal.exponent - static_cast<int>(decimal.digits.size());
+    // The IEEE 754 fields: 52 fraction bits, then an 11-bit exponent biased by 1075 for an
+    // integer significand; subnormals have no hidden bit.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto field = static_cast<int>(bits >> 52);
+    std::uint64_t odd = bits & ((std::uint64_t{1} << 52) - 1);
+    if (field != 0) odd |= std::uint64_t{1} << 52;
+    const int zeros = std::countr_zero(odd);
+    odd >>= zeros;
+    if (std::max(field, 1) - 1075 + zeros != k) return false;
+
+    std::uint64_t midpoint = 0;
+    for (char digit : decimal.digits) midpoint = midpoint * 10 + static_cast<std::uint64_t>(digit - '0');
+    midpoint = 2 * midpoint + 1;
+    // Both odd parts are below 5^23 (odd < 2^53, midpoint < 2 * 10^15): no larger power of five
+    // divides either.
+    const int fives = k + 1;
+    if (fives > 22 || fives < -22) return false;
+    std::uint64_t power = 1;
+    for (int i = 0; i < std::abs(fives); ++i) power *= 5;
+    if (fives >= 0) return odd % power == 0 && odd / power == midpoint;
+    return midpoint % power == 0 && midpoint / power == odd;
+}
+
+// Rounded to the given number of significant digits with exact halves away from zero,
+// independent of the C locale. std::to_chars rounds the exact binary value correctly but takes
+// exact halves to even, so those are told apart and moved up.
 DecimalDigits ToSignificantDigits(double magnitude, int significant) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
@@ -36,6 +69,9 @@ DecimalDigits ToSignificantDigits(double magnitude, int significant) {
         if (p != result.ptr && *p == '+') ++p;
         std::from_chars(p, result.ptr, out.exponent);
     }
+    // Ties to even take a half down only after an even digit, which then moves up without a carry.
+    char& last = out.digits.back();
+    if ((last - '0') % 2 == 0 && IsHalfwayAbove(magnitude, out)) ++last;
     return out;
 }
 

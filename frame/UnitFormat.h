@@ -9,13 +9,14 @@ namespace Pim {
 // because other features parse these texts back.
 //
 // Cash ("#0.00"): a float is widened exactly to double, the double is reduced to 15 significant
-// digits, and that decimal is rounded to two decimals with halves away from zero. No grouping, at
+// digits, and that decimal is rounded to two decimals; both roundings take halves away from zero
+// (at the first, a binary value exactly halfway, such as 1099511627776.125). No grouping, at
 // least one integer digit, every integer digit written out (1e20 gives 100000000000000000000.00).
 // An amount that rounds to zero is written without a sign ("0.00", never "-0.00").
 //
 // Coin (general format): the shortest text of the value rounded to 7 significant digits (float) or 15
-// (double), without trailing zeros; exponent form "1.5E+15" / "1E-05" when the decimal exponent is at
-// least the precision or below -4. Ints are written in full.
+// (double), exact halves away from zero, without trailing zeros; exponent form "1.5E+15" / "1E-05"
+// when the decimal exponent is at least the precision or below -4. Ints are written in full.
 //
 // Non-finite amounts (NaN, infinities) are logged as a warning and shown as zero ("0.00", "0").
 class UnitFormat {

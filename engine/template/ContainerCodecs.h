@@ -153,10 +153,10 @@ struct Codec<std::map<K, V>> {
     static Json Encode(const Value& values)
         requires EncodableCodec<Element>
     {
-        Json object = Json::object();
+        JsonObjectBuilder object;
         for (const auto& [key, value] : values)
             object[detail::MapKey<K>::ToName(key)] = Element::Encode(value);
-        return object;
+        return object.Build();
     }
 };
 

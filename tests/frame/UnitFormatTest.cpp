@@ -47,6 +47,14 @@ TEST(UnitFormatTest, CashRoundsFifteenDigitDecimalHalfAwayFromZero) {
         {"1e20 in full", UnitFormat::ToCash(1e20), "100000000000000000000.00"},
         {"beyond 15 digits", UnitFormat::ToCash(123456789012345678.0), "123456789012346000.00"},
         {"0.1 + 0.2", UnitFormat::ToCash(0.1 + 0.2), "0.30"},
+        // Binary values exactly halfway at the sixteenth digit round away from zero as well.
+        {"tie at the sixteenth digit", UnitFormat::ToCash(1099511627776.125), "1099511627776.13"},
+        {"negative tie at the sixteenth digit", UnitFormat::ToCash(-1099511627776.125), "-1099511627776.13"},
+        {"tie in the first decimal", UnitFormat::ToCash(100000000000000.5), "100000000000001.00"},
+        {"negative tie in the first decimal", UnitFormat::ToCash(-100000000000000.5), "-100000000000001.00"},
+        {"tie in the second decimal", UnitFormat::ToCash(12345678901234.25), "12345678901234.30"},
+        {"tie after an odd digit", UnitFormat::ToCash(9999999999999.875), "9999999999999.88"},
+        {"tie carrying nines", UnitFormat::ToCash(999999999999999.5), "1000000000000000.00"},
     });
     const std::string max = UnitFormat::ToCash(DBL_MAX);
     EXPECT_EQ(max.size(), 309u + 3u);
@@ -63,6 +71,8 @@ TEST(UnitFormatTest, CashOfFloatsAndIntsUsesTheWidenedValue) {
         {"1.005f", UnitFormat::ToCash(1.005f), "1.00"},
         {"-1.5f", UnitFormat::ToCash(-1.5f), "-1.50"},
         {"16777216f", UnitFormat::ToCash(16777216.0f), "16777216.00"},
+        {"65536.125f", UnitFormat::ToCash(65536.125f), "65536.13"},
+        {"-65536.125f", UnitFormat::ToCash(-65536.125f), "-65536.13"},
         {"int 0", UnitFormat::ToCash(0), "0.00"},
         {"int 42", UnitFormat::ToCash(42), "42.00"},
         {"int -7", UnitFormat::ToCash(-7), "-7.00"},
@@ -107,6 +117,21 @@ TEST(UnitFormatTest, CoinUsesGeneralFormatAtTypePrecision) {
         {"float 1e7", UnitFormat::ToCoin(1e7f), "1E+07"},
         {"float 8 digits", UnitFormat::ToCoin(12345678.0f), "1.234568E+07"},
         {"float 2.675", UnitFormat::ToCoin(2.675f), "2.675"},
+        // Binary values exactly halfway at the cut round away from zero.
+        {"double tie", UnitFormat::ToCoin(1099511627776.125), "1099511627776.13"},
+        {"double tie in the units", UnitFormat::ToCoin(100000000000000.5), "100000000000001"},
+        {"double negative tie", UnitFormat::ToCoin(-100000000000000.5), "-100000000000001"},
+        {"double tie in exponent form", UnitFormat::ToCoin(1000000000000005.0), "1.00000000000001E+15"},
+        {"double tie below one", UnitFormat::ToCoin(40001 / 65536.0), "0.610366821289063"},
+        {"double negative tie below one", UnitFormat::ToCoin(-40001 / 65536.0), "-0.610366821289063"},
+        {"double tie carrying nines", UnitFormat::ToCoin(999999999999999.5), "1E+15"},
+        {"float tie", UnitFormat::ToCoin(65536.125f), "65536.13"},
+        {"float tie in the first decimal", UnitFormat::ToCoin(100000.25f), "100000.3"},
+        {"float negative tie", UnitFormat::ToCoin(-100000.25f), "-100000.3"},
+        {"float tie in exponent form", UnitFormat::ToCoin(10000005.0f), "1.000001E+07"},
+        {"float tie after an even digit", UnitFormat::ToCoin(10000025.0f), "1.000003E+07"},
+        {"float tie carrying nines", UnitFormat::ToCoin(1999999.5f), "2000000"},
+        {"float negative tie carrying nines", UnitFormat::ToCoin(-1999999.5f), "-2000000"},
     });
 }
 
