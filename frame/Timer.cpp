@@ -38,6 +38,10 @@ void Timer::ResetStart() { SetData(timerType, tickCallback, duration, interval, 
 
 void Timer::Update() {
     if (isDone()) return;
+    if (owner.Ended()) {
+        Stop();
+        return;
+    }
     const double now = Now();
     if (isPaused()) {
         const double delta = now - lastUpdateTime;

@@ -137,7 +137,7 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
     for (int id : runIds) {
         auto it = table.find(id);
         if (it == table.end()) continue;
-        if (it->second.owner.WasSet() && !it->second.owner) {
+        if (it->second.owner.Ended()) {
             deleteIds.push_back(id);
             continue;
         }

@@ -13,7 +13,8 @@ namespace Pim {
 // Plain callbacks after a delay, repeated a number of times or for ever. Two independent tables:
 // fixed timers, checked every fixed step against the unscaled clock, and delta timers, checked
 // every frame against the scaled clock. A timer fires at most once a pass; later calls come
-// `interval` after the pass that made the previous one, so lateness accumulates.
+// `interval` after the pass that made the previous one, so lateness accumulates. A timer with an
+// owner ends without a call from the moment the owner is destroyed.
 class TimerManager {
 public:
     using Callback = std::function<void()>;

@@ -135,6 +135,8 @@ void UIManager::ShowView(const std::string& viewName, std::function<void(BaseUI&
         return;
     }
     loading.push_back(viewName);
+    // The open is the view manager's own and has no owner: it always runs to its end, which clears
+    // the loading mark and reports a view layer that is gone.
     if (!ScheduleManager::AddRoutine(OpenRoutine(viewName, *param, std::move(onOpened)))) std::erase(loading, viewName);
 }
 

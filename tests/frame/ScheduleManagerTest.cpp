@@ -1,3 +1,4 @@
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "frame/ScheduleManager.h"
@@ -127,6 +128,46 @@ TEST_F(ScheduleManagerTest, RoutinesRunOnTheSchedulerAndCanBeRemoved) {
     ScheduleManager::RemoveRoutine(*handle);
     Seconds(2, 0.05);
     EXPECT_EQ(steps, 3);
+}
+
+// A part of a view, on whose behalf the view's code schedules.
+class ViewPart : public Component {};
+
+Routine CountFrames(int& counter) {
+    for (;;) {
+        ++counter;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(ScheduleManagerTest, TimersAndRoutinesOfAnOwnerEndWithoutACallFromTheMomentItIsDestroyed) {
+    auto* view = SceneObject::Create("View");
+    auto* part = SceneObject::Create("Panel", view)->AddComponent<ViewPart>();
+    int owned = 0;
+    int unowned = 0;
+    const auto countOwned = [&owned](bool, float) { ++owned; };
+    ScheduleManager::AddTimer(*view, countOwned, 0, 0, -1);
+    ScheduleManager::AddFrame(*part, countOwned);
+    ScheduleManager::AddCountdown(*part, countOwned, 100, 0);
+    const auto routine = ScheduleManager::AddRoutine(*view, CountFrames(owned));
+    ASSERT_TRUE(routine.has_value());
+    ScheduleManager::AddFrame([&unowned](bool, float) { ++unowned; });
+    Frames(2);
+    const int before = owned;
+    EXPECT_EQ(before, 3 + 3 * 2) << "the routine's first step, then all four once a frame";
+
+    SceneObject::Destroy(view);
+    EXPECT_EQ(ScheduleManager::AddTimer(*part, countOwned, 1), -1);
+    EXPECT_EQ(ScheduleManager::AddFrame(*view, countOwned), -1);
+    EXPECT_EQ(ScheduleManager::AddCountdown(*view, countOwned, 1, 1), -1);
+    EXPECT_FALSE(ScheduleManager::AddRoutine(*part, CountFrames(owned)).has_value());
+    Frames(1);
+    EXPECT_EQ(owned, before) << "nothing runs in the frame between the destroy and the removal";
+    EXPECT_FALSE(RoutineRunner::Instance().IsRunning(*routine));
+    Frames(2);
+    EXPECT_EQ(owned, before);
+    EXPECT_EQ(ScheduleManager::timers.size(), 1u) << "only the timer without an owner is left";
+    EXPECT_EQ(unowned, 5);
 }
 
 }  // namespace

@@ -154,4 +154,22 @@ TEST_F(TimerManagerTest, ATimerOfAnOwnerThatIsGoneEndsWithoutACall) {
     EXPECT_FALSE(TimerManager::Instance().ContainTimer(id));
 }
 
+// A part of a view, on whose behalf the view's code sets timers.
+class ViewPart : public Component {};
+
+TEST_F(TimerManagerTest, TimersOfAnOwnerBeingDestroyedMakeNoCallInTheFrameBeforeItsRemoval) {
+    auto& timers = TimerManager::Instance();
+    auto* view = SceneObject::Create("View");
+    auto* part = SceneObject::Create("Panel", view)->AddComponent<ViewPart>();
+    int calls = 0;
+    timers.CallActionDelay([&] { ++calls; }, 0, 0, 0, view);
+    timers.CallActionDelta([&] { ++calls; }, 0, 0, 0, part);
+    Frames(2, 0.02);
+    EXPECT_EQ(calls, 4);
+    SceneObject::Destroy(view);
+    Frames(1, 0.02);
+    EXPECT_EQ(calls, 4) << "both passes ran while the view waited for the end of the frame";
+    EXPECT_EQ(timers.Count(), 0u);
+}
+
 }  // namespace
