@@ -139,6 +139,19 @@ void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
     if (instance) instance->StopRoutine(handle);
 }
 
+std::optional<double> ScheduleManager::SecondsUntilNextDue() const {
+    if (instance.Get() != this || !IsActiveAndEnabled()) return std::nullopt;
+    std::optional<double> earliest;
+    const auto consider = [&earliest](const Timer& timer) {
+        const std::optional<double> due = timer.SecondsUntilDue();
+        if (due && (!earliest || *due < *earliest)) earliest = due;
+    };
+    for (const auto& [id, timer] : addWait) consider(*timer);
+    for (const auto& [id, timer] : timers)
+        if (!removeWait.contains(id)) consider(*timer);
+    return earliest;
+}
+
 void ScheduleManager::Update() {
     if (instance.Get() != this) return;
     for (auto& [id, timer] : addWait) timers.insert_or_assign(id, std::move(timer));

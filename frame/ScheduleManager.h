@@ -55,6 +55,10 @@ public:
                                                            engine::Routine routine);
     static void RemoveRoutine(engine::RoutineHandle handle);
 
+    // Real seconds until one of this scheduler's timers can next call back: 0 when one is due or
+    // counts frames, nothing when none can (none scheduled, all paused, or this scheduler not running).
+    std::optional<double> SecondsUntilNextDue() const;
+
 protected:
     void Awake() override;
     void Update() override;

@@ -97,6 +97,19 @@ void Timer::Fire() {
     }
 }
 
+std::optional<double> Timer::SecondsUntilDue() const {
+    if (isDone() || isPaused() || owner.Ended()) return std::nullopt;
+    if (timerType == TimerType::Frame) return 0.0;
+    double due = nextTime;
+    if (timerType == TimerType::Countdown) due = std::min(due, startTime + duration + delay);
+    const double remaining = due - Now();
+    if (remaining <= 0) return 0.0;
+    if (usesRealTime) return remaining;
+    const double scale = engine::Time::TimeScale();
+    if (scale <= 0) return std::nullopt;
+    return remaining / scale;
+}
+
 float Timer::GetElapsedTime() const {
     if (isCompleted) return duration;
     if (timeElapsedBeforePause) return *timeElapsedBeforePause;

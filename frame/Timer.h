@@ -29,6 +29,9 @@ public:
     void Stop();
     float GetElapsedTime() const;
     void Clear() {}
+    // Real seconds until the timer can next call back: 0 when due or counting frames, nothing when
+    // it is done, paused, its owner is destroyed, or it follows the scaled clock while time stands still.
+    std::optional<double> SecondsUntilDue() const;
 
     bool isPaused() const { return timeElapsedBeforePause.has_value(); }
     bool isDone() const { return isCompleted || isStopped; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <source_location>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     bool Init();
 
     size_t Count() const { return tickDict.size() + deltaTickDic.size(); }
+    // Real seconds until a timer can next be called: 0 when one is due, nothing when none can be
+    // (none scheduled, all paused, or only delta timers while time stands still).
+    std::optional<double> SecondsUntilNextDue() const;
 
 private:
     TimerManager();
