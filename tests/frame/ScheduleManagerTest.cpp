@@ -101,11 +101,12 @@ TEST_F(ScheduleManagerTest, FrameTimerTicksEveryFrameAfterItsDelay) {
 
 TEST_F(ScheduleManagerTest, ASecondSchedulerRemovesItselfAndNoSchedulerRefusesTimers) {
     auto* first = ScheduleManager::instance.Get();
-    auto* second = SceneObject::Create("Other")->AddComponent<ScheduleManager>();
+    auto* other = SceneObject::Create("Other");
+    Ref<ScheduleManager> second = other->AddComponent<ScheduleManager>();
     Frames(1);
     EXPECT_EQ(ScheduleManager::instance.Get(), first);
-    EXPECT_EQ(SceneObject::Create("Probe")->GetComponent<ScheduleManager>(), nullptr);
-    (void)second;
+    EXPECT_FALSE(second) << "the second scheduler removed itself";
+    EXPECT_EQ(other->GetComponent<ScheduleManager>(), nullptr);
 
     SceneObject::Destroy(&first->Owner());
     Frames(1);
