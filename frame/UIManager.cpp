@@ -163,7 +163,10 @@ engine::Routine UIManager::OpenRoutine(std::string viewName, UIParam param, std:
     if (param.enableMask) maskMgr.SetTarget(*view);
     viewMap[viewName] = view;
     viewList.emplace_back(view);
+    const engine::Ref<BaseUI> opened = view;
     if (onOpened) onOpened(*view);
+    // A view whose close began in its opened callback is not announced.
+    if (!opened || opened->IsClosing()) co_return;
     EventManager::sendEvent(EventManager::EVENT_UI_OPEN);
 }
 
