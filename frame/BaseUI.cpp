@@ -43,6 +43,11 @@ void BaseUI::Awake() {
 }
 
 void BaseUI::Start() {
+    if (closing) {
+        // Closed before its first frame: the close under way replaces the opening.
+        OnStart();
+        return;
+    }
     if (onOpenEvent) onOpenEvent();
     OnStart();
     const UIParam* param = UIManager::Instance().GetUIParam(Owner().Name());
@@ -60,11 +65,15 @@ void BaseUI::Start() {
 }
 
 void BaseUI::Opened() {
+    if (closing) return;
     EnableGraphicRaycaster(true);
     OnOpen();
 }
 
 void BaseUI::CloseView() {
+    closing = true;
+    // An opening zoom still under way must not finish and open the view.
+    animation.Kill();
     if (onCloseEvent) onCloseEvent();
     EnableGraphicRaycaster(false);
     const UIParam* param = UIManager::Instance().GetUIParam(Owner().Name());
@@ -73,7 +82,6 @@ void BaseUI::CloseView() {
         return;
     }
     animationRoot->GetTransform().SetLocalScale(engine::Vec3::One());
-    animation.Kill();
     animation = engine::Tween::Scale(animationRoot.Get(), 0.0f, ANIMATION_SECONDS)
                     .SetEase(engine::Ease::InOutBack)
                     .OnComplete([this] { DoClose(); });

@@ -15,7 +15,8 @@ namespace Pim {
 
 // The base of every view: keeps input off until the view has opened, plays the registered open
 // and close animations, and hands the final removal back to the view manager. Derived views
-// override the four hooks, called in this order: OnAwake, OnStart, OnOpen, OnClose.
+// override the four hooks, called in this order: OnAwake, OnStart, OnOpen, OnClose. A view whose
+// close begins before it has opened never opens: OnOpen and onOpenEvent do not run, input stays off.
 class BaseUI : public engine::Component {
 public:
     // What the open and close animations scale; the view's own object when the template sets none.
@@ -29,6 +30,8 @@ public:
 
     // Begins closing: input off, the close animation, then removal through the view manager.
     void CloseView();
+    // Whether the close has begun.
+    bool IsClosing() const { return closing; }
     void EnableGraphicRaycaster(bool isEnable);
 
     engine::Canvas* viewCanvas() const { return canvas.Get(); }
@@ -53,6 +56,7 @@ private:
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::GraphicRaycaster> raycaster;
     engine::TweenHandle animation;
+    bool closing = false;
 };
 
 }  // namespace Pim

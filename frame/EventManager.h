@@ -34,7 +34,7 @@ struct BasicEventCluster {
     std::deque<BasicEventStruct<Action>> events;
     // Sends of this event in progress; entries are only erased while it is zero.
     int dispatching = 0;
-    // Whether some entry is marked removed or has a freed owner.
+    // Whether some entry is marked removed or has a destroyed owner.
     bool needsPrune = false;
 };
 
@@ -115,7 +115,7 @@ public:
         }
     }
 
-    // Listeners registered for the event, not counting removed ones or those whose owner was freed.
+    // Listeners registered for the event, not counting removed ones or those whose owner was destroyed.
     template <class Id>
     std::size_t ListenerCount(const Id& id) const {
         auto found = dic.find(id);
@@ -161,7 +161,7 @@ private:
         return !entry.removed && !entry.o.IsGone() && entry.o == o;
     }
 
-    // Drops removed entries and those whose owner was freed, so a new owner at a reused address is
+    // Drops removed entries and those whose owner was destroyed, so a new owner at a reused address is
     // not mistaken for the old one; never while the event is being sent.
     static void Prune(Cluster& cluster) {
         if (cluster.dispatching > 0 || !cluster.needsPrune) return;
@@ -198,7 +198,7 @@ public:
     // Does nothing; listeners leave with their owners.
     static void removeAll();
 
-    // Listeners currently registered for id whose owner has not been freed.
+    // Listeners currently registered for id whose owner has not been destroyed.
     static std::size_t ListenerCount(std::string_view id);
 };
 

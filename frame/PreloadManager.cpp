@@ -41,6 +41,8 @@ void PreloadManager::AddTask(const std::string& resPath, ResourceKind resType) {
 
 void PreloadManager::Load() {
     if (!tasks.empty()) {
+        // The preload is the module's own, not its caller's: it needs no owner, and the callbacks
+        // look after the view that asked.
         loader = ScheduleManager::AddRoutine(DoLoad(tasks.front(), run));
         return;
     }

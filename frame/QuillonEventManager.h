@@ -28,7 +28,7 @@ public:
     // Does nothing; listeners leave with their owners.
     static void removeAll();
 
-    // Listeners currently registered for id whose owner has not been freed.
+    // Listeners currently registered for id whose owner has not been destroyed.
     static std::size_t ListenerCount(EventID id);
 };
 

@@ -1,5 +1,6 @@
 #include "frame/ScheduleManager.h"
 
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 
@@ -42,32 +43,44 @@ void ScheduleManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-int ScheduleManager::Add(std::unique_ptr<Timer> timer) {
+int ScheduleManager::Add(engine::Ref<const engine::Object> owner, TimerType type, TickCallback callback,
+                         float duration, float interval, float delay, int repeat, bool realTime) {
+    if (!instance || owner.Ended()) return -1;
+    auto timer = std::make_unique<Timer>();
+    timer->SetData(type, std::move(callback), duration, interval, delay, repeat, realTime);
+    timer->owner = std::move(owner);
     const int id = timer->id();
     addWait.emplace(id, std::move(timer));
     return id;
 }
 
 int ScheduleManager::AddTimer(TickCallback onComplete, float interval, float delay, int repeat, bool useRealTime) {
-    if (!instance) return -1;
-    auto timer = std::make_unique<Timer>();
-    timer->SetData(TimerType::Timer, std::move(onComplete), 0, interval, delay, repeat, useRealTime);
-    return Add(std::move(timer));
+    return Add({}, TimerType::Timer, std::move(onComplete), 0, interval, delay, repeat, useRealTime);
 }
 
 int ScheduleManager::AddFrame(TickCallback onComplete, float delay, bool useRealTime) {
-    if (!instance) return -1;
-    auto timer = std::make_unique<Timer>();
-    timer->SetData(TimerType::Frame, std::move(onComplete), 0, 1, delay, -1, useRealTime);
-    return Add(std::move(timer));
+    return Add({}, TimerType::Frame, std::move(onComplete), 0, 1, delay, -1, useRealTime);
 }
 
 int ScheduleManager::AddCountdown(TickCallback onComplete, float duration, float interval, float delay,
                                   bool usesRealTime) {
-    if (!instance) return -1;
-    auto timer = std::make_unique<Timer>();
-    timer->SetData(TimerType::Countdown, std::move(onComplete), duration, interval, delay, 1, usesRealTime);
-    return Add(std::move(timer));
+    return Add({}, TimerType::Countdown, std::move(onComplete), duration, interval, delay, 1, usesRealTime);
+}
+
+int ScheduleManager::AddTimer(const engine::Object& owner, TickCallback onComplete, float interval,
+                              float delay, int repeat, bool useRealTime) {
+    return Add(&owner, TimerType::Timer, std::move(onComplete), 0, interval, delay, repeat, useRealTime);
+}
+
+int ScheduleManager::AddFrame(const engine::Object& owner, TickCallback onComplete, float delay,
+                              bool useRealTime) {
+    return Add(&owner, TimerType::Frame, std::move(onComplete), 0, 1, delay, -1, useRealTime);
+}
+
+int ScheduleManager::AddCountdown(const engine::Object& owner, TickCallback onComplete, float duration,
+                                  float interval, float delay, bool usesRealTime) {
+    return Add(&owner, TimerType::Countdown, std::move(onComplete), duration, interval, delay, 1,
+               usesRealTime);
 }
 
 Timer* ScheduleManager::GetTimer(int id) {
@@ -116,8 +129,27 @@ std::optional<engine::RoutineHandle> ScheduleManager::AddRoutine(engine::Routine
     return instance->StartRoutine(std::move(routine));
 }
 
+std::optional<engine::RoutineHandle> ScheduleManager::AddRoutine(const engine::Object& owner,
+                                                                 engine::Routine routine) {
+    if (!instance || owner.IsEnding()) return std::nullopt;
+    return engine::RoutineRunner::Instance().Start(*instance, std::move(routine), &owner);
+}
+
 void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
     if (instance) instance->StopRoutine(handle);
+}
+
+std::optional<double> ScheduleManager::SecondsUntilNextDue() const {
+    if (instance.Get() != this || !IsActiveAndEnabled()) return std::nullopt;
+    std::optional<double> earliest;
+    const auto consider = [&earliest](const Timer& timer) {
+        const std::optional<double> due = timer.SecondsUntilDue();
+        if (due && (!earliest || *due < *earliest)) earliest = due;
+    };
+    for (const auto& [id, timer] : addWait) consider(*timer);
+    for (const auto& [id, timer] : timers)
+        if (!removeWait.contains(id)) consider(*timer);
+    return earliest;
 }
 
 void ScheduleManager::Update() {

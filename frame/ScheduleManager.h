@@ -13,6 +13,8 @@ namespace Pim {
 // The scheduler behaviour on the "Schedule" object: runs step routines and its own timers.
 // A new timer joins at the scheduler's next pass, and timers added, stopped or finished by a
 // callback never disturb the pass under way; a finished timer is removed one frame later.
+// Timers and routines started for an owner end without a call from the moment the owner is
+// destroyed; the forms without an owner are for the module's own services only.
 class ScheduleManager : public engine::Component {
 public:
     static engine::Ref<ScheduleManager> instance;
@@ -28,6 +30,13 @@ public:
     // A countdown of `duration` seconds that ticks every `interval` on the way.
     static int AddCountdown(TickCallback onComplete, float duration, float interval, float delay = 0,
                             bool usesRealTime = false);
+    // The same on behalf of an owner; -1 also when the owner is already destroyed.
+    static int AddTimer(const engine::Object& owner, TickCallback onComplete, float interval, float delay = 0,
+                        int repeat = 0, bool useRealTime = false);
+    static int AddFrame(const engine::Object& owner, TickCallback onComplete, float delay = 0,
+                        bool useRealTime = false);
+    static int AddCountdown(const engine::Object& owner, TickCallback onComplete, float duration,
+                            float interval, float delay = 0, bool usesRealTime = false);
 
     static Timer* GetTimer(int id);
     static void Stop(int id);
@@ -40,7 +49,15 @@ public:
 
     // Runs a step routine on the scheduler; an empty handle when there is no scheduler.
     static std::optional<engine::RoutineHandle> AddRoutine(engine::Routine routine);
+    // The same on behalf of an owner; an empty handle, and the routine never runs, when the owner
+    // is already destroyed.
+    static std::optional<engine::RoutineHandle> AddRoutine(const engine::Object& owner,
+                                                           engine::Routine routine);
     static void RemoveRoutine(engine::RoutineHandle handle);
+
+    // Real seconds until one of this scheduler's timers can next call back: 0 when one is due or
+    // counts frames, nothing when none can (none scheduled, all paused, or this scheduler not running).
+    std::optional<double> SecondsUntilNextDue() const;
 
 protected:
     void Awake() override;
@@ -48,7 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static int Add(std::unique_ptr<Timer> timer);
+    static int Add(engine::Ref<const engine::Object> owner, TimerType type, TickCallback callback,
+                   float duration, float interval, float delay, int repeat, bool realTime);
 };
 
 }  // namespace Pim

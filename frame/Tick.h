@@ -19,7 +19,7 @@ struct Tick {
     bool pause = false;
     // Protects the timer from CancelAllTime.
     bool fix = false;
-    // When set, the timer ends without a call once this object is gone.
+    // When set, the timer ends without a call once this object is destroyed.
     engine::Ref<const engine::Object> owner;
     std::source_location addedAt;
 };

@@ -38,6 +38,10 @@ void Timer::ResetStart() { SetData(timerType, tickCallback, duration, interval, 
 
 void Timer::Update() {
     if (isDone()) return;
+    if (owner.Ended()) {
+        Stop();
+        return;
+    }
     const double now = Now();
     if (isPaused()) {
         const double delta = now - lastUpdateTime;
@@ -91,6 +95,19 @@ void Timer::Fire() {
     } catch (...) {
         engine::Log::Error("unknown exception\ntimer " + std::to_string(timerID));
     }
+}
+
+std::optional<double> Timer::SecondsUntilDue() const {
+    if (isDone() || isPaused() || owner.Ended()) return std::nullopt;
+    if (timerType == TimerType::Frame) return 0.0;
+    double due = nextTime;
+    if (timerType == TimerType::Countdown) due = std::min(due, startTime + duration + delay);
+    const double remaining = due - Now();
+    if (remaining <= 0) return 0.0;
+    if (usesRealTime) return remaining;
+    const double scale = engine::Time::TimeScale();
+    if (scale <= 0) return std::nullopt;
+    return remaining / scale;
 }
 
 float Timer::GetElapsedTime() const {

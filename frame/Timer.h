@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "frame/TimerType.h"
 
 #include <optional>
@@ -9,7 +10,7 @@ namespace Pim {
 
 // One timer of ScheduleManager: interval, frame or countdown, with pause and resume that keep
 // exact time accounting. Its clock is the real time since start when usesRealTime, otherwise
-// the scaled game time.
+// the scaled game time. A timer with an owner stops without a call once the owner is destroyed.
 class Timer {
 public:
     // Ids count up from here; the first timer is 101.
@@ -28,6 +29,9 @@ public:
     void Stop();
     float GetElapsedTime() const;
     void Clear() {}
+    // Real seconds until the timer can next call back: 0 when due or counting frames, nothing when
+    // it is done, paused, its owner is destroyed, or it follows the scaled clock while time stands still.
+    std::optional<double> SecondsUntilDue() const;
 
     bool isPaused() const { return timeElapsedBeforePause.has_value(); }
     bool isDone() const { return isCompleted || isStopped; }
@@ -50,6 +54,7 @@ public:
     bool isStopped = false;
     std::optional<float> timeElapsedBeforePause;
     std::string name;
+    engine::Ref<const engine::Object> owner;
 
 private:
     double Now() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "frame/UnitFormat.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -137,7 +138,7 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
     for (int id : runIds) {
         auto it = table.find(id);
         if (it == table.end()) continue;
-        if (it->second.owner.WasSet() && !it->second.owner) {
+        if (it->second.owner.Ended()) {
             deleteIds.push_back(id);
             continue;
         }
@@ -165,6 +166,28 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
     if (deleteIds.empty()) return;
     std::lock_guard guard(lock);
     for (int id : deleteIds) table.erase(id);
+}
+
+std::optional<double> TimerManager::SecondsUntilNextDue() const {
+    std::scoped_lock guard(locker, deltaTickDicLocker);
+    std::optional<double> earliest;
+    const auto consider = [&earliest](double seconds) {
+        seconds = std::max(seconds, 0.0);
+        if (!earliest || seconds < *earliest) earliest = seconds;
+    };
+    for (const auto& [id, tick] : tickDict) {
+        if (!tick.pause && !tick.owner.Ended()) consider(tick.start - engine::Time::UnscaledTime());
+    }
+    const double scale = engine::Time::TimeScale();
+    for (const auto& [id, tick] : deltaTickDic) {
+        if (tick.pause || tick.owner.Ended()) continue;
+        const double game = tick.start - engine::Time::GameTime();
+        if (game <= 0)
+            consider(0);
+        else if (scale > 0)
+            consider(game / scale);
+    }
+    return earliest;
 }
 
 void TimerManager::UpdateTimeStamp() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <source_location>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace Pim {
 // Plain callbacks after a delay, repeated a number of times or for ever. Two independent tables:
 // fixed timers, checked every fixed step against the unscaled clock, and delta timers, checked
 // every frame against the scaled clock. A timer fires at most once a pass; later calls come
-// `interval` after the pass that made the previous one, so lateness accumulates.
+// `interval` after the pass that made the previous one, so lateness accumulates. A timer with an
+// owner ends without a call from the moment the owner is destroyed.
 class TimerManager {
 public:
     using Callback = std::function<void()>;
@@ -48,6 +50,9 @@ public:
     bool Init();
 
     size_t Count() const { return tickDict.size() + deltaTickDic.size(); }
+    // Real seconds until a timer can next be called: 0 when one is due, nothing when none can be
+    // (none scheduled, all paused, or only delta timers while time stands still).
+    std::optional<double> SecondsUntilNextDue() const;
 
 private:
     TimerManager();

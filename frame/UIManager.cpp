@@ -135,6 +135,8 @@ void UIManager::ShowView(const std::string& viewName, std::function<void(BaseUI&
         return;
     }
     loading.push_back(viewName);
+    // The open is the view manager's own and has no owner: it always runs to its end, which clears
+    // the loading mark and reports a view layer that is gone.
     if (!ScheduleManager::AddRoutine(OpenRoutine(viewName, *param, std::move(onOpened)))) std::erase(loading, viewName);
 }
 
@@ -161,7 +163,10 @@ engine::Routine UIManager::OpenRoutine(std::string viewName, UIParam param, std:
     if (param.enableMask) maskMgr.SetTarget(*view);
     viewMap[viewName] = view;
     viewList.emplace_back(view);
+    const engine::Ref<BaseUI> opened = view;
     if (onOpened) onOpened(*view);
+    // A view whose close began in its opened callback is not announced.
+    if (!opened || opened->IsClosing()) co_return;
     EventManager::sendEvent(EventManager::EVENT_UI_OPEN);
 }
 

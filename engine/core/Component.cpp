@@ -26,6 +26,10 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+bool Component::IsEnding() const {
+    return destroying || owner->IsDestroying();
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

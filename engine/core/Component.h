@@ -27,6 +27,8 @@ public:
     // Enabled, and its object active through all its parents.
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return destroying; }
+    // Destroyed itself, or sits on a scene object that was.
+    bool IsEnding() const override;
 
     // Runs a step routine on behalf of this component; it ends when the component is destroyed.
     RoutineHandle StartRoutine(Routine routine);

@@ -16,6 +16,8 @@ public:
 
     // Watched by Ref; expires when the object is freed.
     std::weak_ptr<const void> LifeToken() const { return life; }
+    // Whether the object was destroyed and only waits for the end of the frame to be freed.
+    virtual bool IsEnding() const { return false; }
 
 private:
     std::shared_ptr<const void> life = std::make_shared<char>(0);
@@ -42,6 +44,11 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     // Whether this handle was ever given an object (gone or not).
     bool WasSet() const { return ptr != nullptr; }
+    // Whether the handle was given an object that is gone or ending; an unset handle never ends.
+    bool Ended() const {
+        const T* object = Get();
+        return ptr != nullptr && (object == nullptr || object->IsEnding());
+    }
     // Identity of the object the handle was given, valid even after it is gone.
     const void* Identity() const { return ptr; }
 

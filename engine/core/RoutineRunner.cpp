@@ -14,6 +14,7 @@ struct RoutineRunner::Entry {
     uint64_t id = 0;
     Ref<Component> owner;
     const Component* ownerIdentity = nullptr;
+    Ref<const Object> runsFor;
     std::vector<Routine::Handle> stack;
     RoutineWait::Kind kind = RoutineWait::Kind::None;
     double wakeTime = 0;
@@ -73,12 +74,13 @@ void WaitUntil::await_suspend(std::coroutine_handle<>) const {
     RoutineRunner::Instance().SetWait({RoutineWait::Kind::Until, 0, condition});
 }
 
-RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-    if (!routine.Valid()) return {};
+RoutineHandle RoutineRunner::Start(Component& owner, Routine routine, Ref<const Object> runsFor) {
+    if (!routine.Valid() || runsFor.Ended()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId++;
     entry->owner = Ref<Component>(&owner);
     entry->ownerIdentity = &owner;
+    entry->runsFor = std::move(runsFor);
     entry->stack.push_back(routine.Release());
     entry->timeBase = Time::GameTime();
     entry->realBase = Time::UnscaledTime();
@@ -214,7 +216,7 @@ void RoutineRunner::RunPhase() {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries[i];
         if (e.finished || e.running) continue;
-        if (!e.owner) {
+        if (!e.owner || e.runsFor.Ended()) {
             Finish(e);
             continue;
         }
@@ -265,7 +267,7 @@ void RoutineRunner::RunEndOfFrame() {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries[i];
         if (e.finished || e.running || e.kind != RoutineWait::Kind::EndOfFrame) continue;
-        if (!e.owner) {
+        if (!e.owner || e.runsFor.Ended()) {
             Finish(e);
             continue;
         }

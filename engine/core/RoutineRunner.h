@@ -13,13 +13,14 @@ class Component;
 
 // Drives every step routine. Timed waits resume at their own wake time, so chained waits do
 // not drift by a frame each; a routine ends when it returns, throws (logged), is stopped, or
-// its component is gone.
+// its component (or the object it runs for) is gone.
 class RoutineRunner {
 public:
     static RoutineRunner& Instance();
 
-    // Runs the routine's first step now; returns an empty handle when nothing was started.
-    RoutineHandle Start(Component& owner, Routine routine);
+    // Runs the routine's first step now; returns an empty handle when nothing was started. A routine
+    // started for another object also ends, never resumed again, once that object is destroyed.
+    RoutineHandle Start(Component& owner, Routine routine, Ref<const Object> runsFor = {});
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;

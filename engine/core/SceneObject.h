@@ -34,6 +34,7 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
     bool IsDestroying() const { return destroying; }
+    bool IsEnding() const override { return destroying; }
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }

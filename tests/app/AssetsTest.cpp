@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -59,11 +63,17 @@ std::string Lines(const LogCapture& log) {
 
 using AssetsTest = testing_support::ModuleTest;
 
+// Templates and atlases the module cannot start without; the test fails unless it opened them,
+// so a missing or wrong asset root cannot pass by opening nothing.
+const std::vector<std::string> KNOWN_SHIPPED = {"Atlas/Common",    "Atlas/Load", "Atlas/Slot",
+                                                "Atlas/Turntable", "Pim/Tips",   "Prefabs/Views/LoadView"};
+
 // Opens every template and atlas shipped under the asset root and resolves every sprite,
 // template and resource path they name; tables and level files must at least be JSON documents.
 TEST_F(AssetsTest, EveryTemplateAndAtlasOpensAndEverythingTheyNameExists) {
     app::RegisterModuleComponents();
     int opened = 0;
+    std::set<std::string> openedPaths;
     for (const Asset& asset : JsonAssets()) {
         SCOPED_TRACE(asset.path);
         Log().Clear();
@@ -99,9 +109,23 @@ TEST_F(AssetsTest, EveryTemplateAndAtlasOpensAndEverythingTheyNameExists) {
             continue;
         }
         ++opened;
+        openedPaths.insert(asset.path);
         EXPECT_TRUE(Log().Lines().empty()) << Lines(Log());
     }
     RecordProperty("opened", opened);
+
+    for (const std::string& path : KNOWN_SHIPPED)
+        EXPECT_TRUE(openedPaths.contains(path)) << path << " was not opened under " << Resources::Root();
+    EXPECT_GE(opened, static_cast<int>(KNOWN_SHIPPED.size()));
+    // Every view the registry names is among the templates opened.
+    const std::optional<std::string> registry = Resources::LoadText("UIConfig");
+    ASSERT_TRUE(registry.has_value()) << "no view registry under " << Resources::Root();
+    const auto views = ParseJson(*registry);
+    ASSERT_TRUE(views && views->contains("configs") && (*views)["configs"].is_array());
+    for (const Json& view : (*views)["configs"]) {
+        const std::string path = view.value("templatePath", "");
+        EXPECT_TRUE(openedPaths.contains(path)) << "the registry names " << path << ", which was not opened";
+    }
 }
 
 }  // namespace

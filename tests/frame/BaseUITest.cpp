@@ -2,8 +2,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "frame/EventManager.h"
 #include "frame/UIManager.h"
 #include "tests/frame/SpineFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace spine_test;
 using Pim::UIManager;
@@ -18,7 +23,11 @@ protected:
             {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"},
             {"type": "ProbeView", "animationRoot": "Panel"}],
           "children": [{"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
-        Boot({Probe("Zoom", false, false, "ZOOM"), Probe("Plain"), Probe("ZoomChild", false, false, "ZOOM")}, false);
+        engine::Json zoomInOnly = Probe("ZoomIn", false, false, "ZOOM");
+        zoomInOnly["closeAnimation"] = "NONE";
+        Boot({Probe("Zoom", false, false, "ZOOM"), Probe("Plain"), Probe("ZoomChild", false, false, "ZOOM"),
+              zoomInOnly},
+             false);
         Frames(5);
         Journal().clear();
     }
@@ -87,6 +96,62 @@ TEST_F(BaseUITest, ClosingAZoomingViewRaisesTheCloseEventFirstAndRemovesItHalfAS
     Seconds(0.1);
     EXPECT_FALSE(UIManager::Instance().IsOpen("Zoom"));
     EXPECT_EQ(Journal(), std::vector<std::string>{"Zoom:OnClose"});
+}
+
+// Closed through the view manager at every point of its opening, from inside the opened callback
+// to the last frame of the zoom, a view never reports itself opened and never takes a tap.
+TEST_F(BaseUITest, AViewClosedDuringItsOpeningZoomNeverOpensNorTakesTaps) {
+    constexpr int CLOSE_IN_CALLBACK = -1;
+    std::vector<std::string> afterClose;
+    bool closing = false;
+    const auto heard = [&](const std::string& what) {
+        if (closing) afterClose.push_back(what);
+    };
+    int listener = 0;
+    Pim::EventManager::addEventListener(
+        Pim::EventManager::EVENT_UI_OPEN, [&](const std::any&) { heard("EVENT_UI_OPEN"); }, &listener);
+    for (const std::string name : {"Zoom", "ZoomIn"}) {
+        int lastCloseFrame = CLOSE_IN_CALLBACK - 1;
+        for (int frames = CLOSE_IN_CALLBACK;; ++frames) {
+            SCOPED_TRACE(name + " closed after " + std::to_string(frames) + " frames");
+            closing = false;
+            clicks = 0;
+            Journal().clear();
+            UIManager::Instance().Show<Pim::BaseUI>(name, [&, frames](Pim::BaseUI* view) {
+                heard("onOpened");
+                view->onOpenEvent = [&] { heard("onOpenEvent"); };
+                if (frames != CLOSE_IN_CALLBACK) return;
+                closing = true;
+                UIManager::Instance().Close(name);
+            });
+            for (int wait = 0; wait < 10 && !View(name) && !closing; ++wait) Frames(1);
+            ASSERT_TRUE(View(name) || closing);
+            if (frames >= 0) {
+                Frames(frames);
+                const bool opened =
+                    std::find(Journal().begin(), Journal().end(), name + ":OnOpen") != Journal().end();
+                if (opened) {
+                    UIManager::Instance().DoClose(name);
+                    Frames(1);
+                    break;  // the zoom is over: nothing later is "during" it
+                }
+                CountClicks(name);
+                closing = true;
+                UIManager::Instance().Close(name);
+            }
+            lastCloseFrame = frames;
+            for (int frame = 0; frame < 40; ++frame) {
+                TapCentre();
+                Frames(1);
+            }
+            EXPECT_FALSE(UIManager::Instance().IsOpen(name));
+            EXPECT_EQ(std::count(Journal().begin(), Journal().end(), name + ":OnOpen"), 0);
+            EXPECT_EQ(afterClose, std::vector<std::string>{});
+            EXPECT_EQ(clicks, 0);
+            afterClose.clear();
+        }
+        EXPECT_GE(lastCloseFrame, 25) << name << ": the zoom lasts half a second";
+    }
 }
 
 }  // namespace

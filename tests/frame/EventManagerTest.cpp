@@ -121,6 +121,31 @@ TEST_F(EventManagerTest, FreedEngineOwnerIsNeverCalledAndIsPruned) {
     EXPECT_EQ(EventManager::ListenerCount(EVENT), 1u);
 }
 
+// An engine object destroyed during a frame, waiting for the frame's end to be freed.
+struct EndingWidget : engine::Object {
+    bool ending = false;
+    bool IsEnding() const override { return ending; }
+};
+
+TEST_F(EventManagerTest, AnEngineOwnerFallsSilentWhenDestroyedNotOnlyWhenFreed) {
+    EndingWidget widget;
+    EventManager::addEventListener(EVENT, Record("widget"), &widget);
+    EventManager::addEventListener(EVENT, Record("b"), &b);
+    const auto puzzleEvent = static_cast<Quillon::EventID>(7);
+    Quillon::EventManager::addEventListener(
+        puzzleEvent, [this] { calls.push_back("puzzle widget"); }, &widget);
+    EventManager::sendEvent(EVENT);
+    Quillon::EventManager::sendEvent(puzzleEvent);
+    EXPECT_EQ(TakeCalls(), (Calls{"widget", "b", "puzzle widget"}));
+
+    widget.ending = true;
+    EventManager::sendEvent(EVENT);
+    Quillon::EventManager::sendEvent(puzzleEvent);
+    EXPECT_EQ(TakeCalls(), (Calls{"b"}));
+    EXPECT_EQ(EventManager::ListenerCount(EVENT), 1u);
+    EXPECT_EQ(Quillon::EventManager::ListenerCount(puzzleEvent), 0u);
+}
+
 // Freed memory is often reused at once: a new object at the old address is a new owner.
 TEST_F(EventManagerTest, NewOwnerAtAReusedAddressIsNotTheFreedOne) {
     alignas(Widget) unsigned char storage[sizeof(Widget)];

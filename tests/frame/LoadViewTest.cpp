@@ -8,6 +8,9 @@
 #include "frame/UIManager.h"
 #include "tests/frame/SpineFixture.h"
 
+#include <string>
+#include <vector>
+
 using namespace spine_test;
 using Pim::PreloadManager;
 using Pim::UIManager;
@@ -121,21 +124,51 @@ TEST_F(LoadViewTest, PausingAndResumingDuringTheFirstPreloadStartsNoSecondOne) {
 TEST_F(LoadViewTest, AResumeDuringAReloadAbandonsTheOlderRunSoOneViewOpens) {
     Boot({Probe("ClickGamePlay"), Probe("PimSlotView")});
     Frames(30);
-    UIManager::Instance().DoClose("ClickGamePlay");
-    // A reload of one entrance, then another resume with the host switched back before it ends.
-    bridge->entrance = "Slot";
-    PauseAndResume();
-    Frames(4);
-    bridge->entrance = "Puzzle";
-    PauseAndResume();
-    for (int frame = 0; frame < 40; ++frame) {
-        Frames(1);
+    const std::string prefix = Pim::TextLookup::GetText("10043");
+    // The loading screen never shows more than all of it done.
+    const auto expectShownAtMostAll = [&](int frame) {
+        const std::string text = Load()->lblProgress->GetText();
+        if (!text.empty()) {
+            ASSERT_TRUE(text.size() > prefix.size() + 1 && text.rfind(prefix, 0) == 0 && text.back() == '%')
+                << text;
+            const double percent = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
+            EXPECT_LE(percent, 100.0) << text << " (frame " << frame << ")";
+        }
+        EXPECT_LE(Load()->bar->GetFillAmount(), 1.0f) << "frame " << frame;
         auto& preload = PreloadManager::Instance();
-        ASSERT_LE(preload.finsh, preload.total) << "only the latest run counts its tasks (frame " << frame << ")";
+        EXPECT_LE(preload.finsh, preload.total)
+            << "only the latest run counts its tasks (frame " << frame << ")";
+    };
+    // A reload of one entrance, then another resume with the host switched back before it ends, at
+    // every frame of the first reload.
+    int interruptions = 0;
+    for (int interruptAfter = 0;; ++interruptAfter) {
+        SCOPED_TRACE("interrupted after " + std::to_string(interruptAfter) + " frames");
+        ASSERT_TRUE(UIManager::Instance().IsOpen("ClickGamePlay"));
+        UIManager::Instance().DoClose("ClickGamePlay");
+        const std::vector<bool> entered = bridge->enterFinish;
+        bridge->entrance = "Slot";
+        PauseAndResume();
+        for (int frame = 0; frame < interruptAfter; ++frame) {
+            Frames(1);
+            expectShownAtMostAll(frame);
+        }
+        if (PreloadManager::Instance().total == 0) break;  // the reload is over: nothing left to interrupt
+        bridge->entrance = "Puzzle";
+        PauseAndResume();
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            expectShownAtMostAll(interruptAfter + frame);
+        }
+        EXPECT_TRUE(UIManager::Instance().IsOpen("ClickGamePlay"));
+        EXPECT_FALSE(UIManager::Instance().IsOpen("PimSlotView"));
+        std::vector<bool> expected = entered;
+        expected.push_back(false);
+        EXPECT_EQ(bridge->enterFinish, expected) << "one view opened";
+        ++interruptions;
+        if (HasFailure()) break;
     }
-    EXPECT_TRUE(UIManager::Instance().IsOpen("ClickGamePlay"));
-    EXPECT_FALSE(UIManager::Instance().IsOpen("PimSlotView"));
-    EXPECT_EQ(bridge->enterFinish, (std::vector<bool>{true, false}));
+    EXPECT_GE(interruptions, 7) << "the reload has seven tasks of a frame each";
     EXPECT_TRUE(Log().Texts(engine::LogLevel::Warning).empty());
 }
 

@@ -1,9 +1,12 @@
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "frame/ScheduleManager.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -98,11 +101,12 @@ TEST_F(ScheduleManagerTest, FrameTimerTicksEveryFrameAfterItsDelay) {
 
 TEST_F(ScheduleManagerTest, ASecondSchedulerRemovesItselfAndNoSchedulerRefusesTimers) {
     auto* first = ScheduleManager::instance.Get();
-    auto* second = SceneObject::Create("Other")->AddComponent<ScheduleManager>();
+    auto* other = SceneObject::Create("Other");
+    Ref<ScheduleManager> second = other->AddComponent<ScheduleManager>();
     Frames(1);
     EXPECT_EQ(ScheduleManager::instance.Get(), first);
-    EXPECT_EQ(SceneObject::Create("Probe")->GetComponent<ScheduleManager>(), nullptr);
-    (void)second;
+    EXPECT_FALSE(second) << "the second scheduler removed itself";
+    EXPECT_EQ(other->GetComponent<ScheduleManager>(), nullptr);
 
     SceneObject::Destroy(&first->Owner());
     Frames(1);
@@ -127,6 +131,112 @@ TEST_F(ScheduleManagerTest, RoutinesRunOnTheSchedulerAndCanBeRemoved) {
     ScheduleManager::RemoveRoutine(*handle);
     Seconds(2, 0.05);
     EXPECT_EQ(steps, 3);
+}
+
+// A part of a view, on whose behalf the view's code schedules.
+class ViewPart : public Component {};
+
+Routine CountFrames(int& counter) {
+    for (;;) {
+        ++counter;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(ScheduleManagerTest, TimersAndRoutinesOfAnOwnerEndWithoutACallFromTheMomentItIsDestroyed) {
+    auto* view = SceneObject::Create("View");
+    auto* part = SceneObject::Create("Panel", view)->AddComponent<ViewPart>();
+    int owned = 0;
+    int unowned = 0;
+    const auto countOwned = [&owned](bool, float) { ++owned; };
+    ScheduleManager::AddTimer(*view, countOwned, 0, 0, -1);
+    ScheduleManager::AddFrame(*part, countOwned);
+    ScheduleManager::AddCountdown(*part, countOwned, 100, 0);
+    const auto routine = ScheduleManager::AddRoutine(*view, CountFrames(owned));
+    ASSERT_TRUE(routine.has_value());
+    ScheduleManager::AddFrame([&unowned](bool, float) { ++unowned; });
+    Frames(2);
+    const int before = owned;
+    EXPECT_EQ(before, 3 + 3 * 2) << "the routine's first step, then all four once a frame";
+
+    SceneObject::Destroy(view);
+    EXPECT_EQ(ScheduleManager::AddTimer(*part, countOwned, 1), -1);
+    EXPECT_EQ(ScheduleManager::AddFrame(*view, countOwned), -1);
+    EXPECT_EQ(ScheduleManager::AddCountdown(*view, countOwned, 1, 1), -1);
+    EXPECT_FALSE(ScheduleManager::AddRoutine(*part, CountFrames(owned)).has_value());
+    Frames(1);
+    EXPECT_EQ(owned, before) << "nothing runs in the frame between the destroy and the removal";
+    EXPECT_FALSE(RoutineRunner::Instance().IsRunning(*routine));
+    Frames(2);
+    EXPECT_EQ(owned, before);
+    EXPECT_EQ(ScheduleManager::timers.size(), 1u) << "only the timer without an owner is left";
+    EXPECT_EQ(unowned, 5);
+}
+
+struct DueCase {
+    const char* label;
+    std::function<void()> schedule;
+    float timeScale;
+    // Real seconds run after scheduling, before asking.
+    double after;
+    std::optional<double> expected;
+};
+
+TEST_F(ScheduleManagerTest, SecondsUntilNextDueIsTheRealTimeToTheEarliestCallThatCanHappen) {
+    const auto tick = [](bool, float) {};
+    const std::vector<DueCase> cases = {
+        {"nothing scheduled", [] {}, 1, 0, std::nullopt},
+        {"an interval timer: its interval", [&] { ScheduleManager::AddTimer(tick, 2); }, 1, 0, 2.0},
+        {"a delay comes first", [&] { ScheduleManager::AddTimer(tick, 2, 0.5f); }, 1, 0, 2.5},
+        {"time already passed", [&] { ScheduleManager::AddTimer(tick, 2); }, 1, 0.5, 1.5},
+        {"the scaled clock at half speed", [&] { ScheduleManager::AddTimer(tick, 2); }, 0.5f, 0.5, 3.5},
+        {"a real-time timer ignores the scale", [&] { ScheduleManager::AddTimer(tick, 2, 0, 0, true); }, 0.5f,
+         0, 2.0},
+        {"the scaled clock standing still", [&] { ScheduleManager::AddTimer(tick, 2); }, 0, 0, std::nullopt},
+        {"an interval of zero is due now", [&] { ScheduleManager::AddTimer(tick, 0); }, 1, 0, 0.0},
+        {"a countdown: its next tick", [&] { ScheduleManager::AddCountdown(tick, 10, 3); }, 1, 0, 3.0},
+        {"a countdown shorter than its interval: its end", [&] { ScheduleManager::AddCountdown(tick, 1, 3); },
+         1, 0, 1.0},
+        {"a frame timer needs every frame", [&] { ScheduleManager::AddFrame(tick, 5); }, 1, 0, 0.0},
+        {"even while time stands still", [&] { ScheduleManager::AddFrame(tick); }, 0, 0, 0.0},
+        {"a paused timer does not count", [&] { ScheduleManager::Pause(ScheduleManager::AddTimer(tick, 1)); },
+         1, 0, std::nullopt},
+        {"a stopped timer does not count",
+         [&] {
+             const int id = ScheduleManager::AddTimer(tick, 1);
+             Frames(1);
+             ScheduleManager::Stop(id);
+         },
+         1, 0, std::nullopt},
+        {"a timer of a destroyed owner does not count",
+         [&] {
+             auto* view = SceneObject::Create("View");
+             ScheduleManager::AddTimer(*view, tick, 1);
+             SceneObject::Destroy(view);
+         },
+         1, 0, std::nullopt},
+        {"the earliest of several",
+         [&] {
+             ScheduleManager::AddTimer(tick, 5);
+             ScheduleManager::Pause(ScheduleManager::AddTimer(tick, 0.1f));
+             ScheduleManager::AddCountdown(tick, 10, 1.5f);
+         },
+         1, 0, 1.5},
+    };
+    for (const DueCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.schedule();
+        Time::SetTimeScale(c.timeScale);
+        Seconds(c.after, 0.05);
+        const std::optional<double> due = ScheduleManager::instance->SecondsUntilNextDue();
+        ASSERT_EQ(due.has_value(), c.expected.has_value()) << (due ? *due : -1);
+        if (due) {
+            EXPECT_NEAR(*due, *c.expected, 1e-6);
+        }
+        Time::SetTimeScale(1);
+        ScheduleManager::StopAll();
+        Frames(1);
+    }
 }
 
 }  // namespace

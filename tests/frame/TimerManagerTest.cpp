@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -152,6 +154,90 @@ TEST_F(TimerManagerTest, ATimerOfAnOwnerThatIsGoneEndsWithoutACall) {
     Seconds(2, 0.02);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(TimerManager::Instance().ContainTimer(id));
+}
+
+// A part of a view, on whose behalf the view's code sets timers.
+class ViewPart : public Component {};
+
+TEST_F(TimerManagerTest, TimersOfAnOwnerBeingDestroyedMakeNoCallInTheFrameBeforeItsRemoval) {
+    auto& timers = TimerManager::Instance();
+    auto* view = SceneObject::Create("View");
+    auto* part = SceneObject::Create("Panel", view)->AddComponent<ViewPart>();
+    int calls = 0;
+    timers.CallActionDelay([&] { ++calls; }, 0, 0, 0, view);
+    timers.CallActionDelta([&] { ++calls; }, 0, 0, 0, part);
+    Frames(2, 0.02);
+    EXPECT_EQ(calls, 4);
+    SceneObject::Destroy(view);
+    Frames(1, 0.02);
+    EXPECT_EQ(calls, 4) << "both passes ran while the view waited for the end of the frame";
+    EXPECT_EQ(timers.Count(), 0u);
+}
+
+struct DueCase {
+    const char* label;
+    std::function<void(TimerManager&)> schedule;
+    float timeScale;
+    // Real seconds run after scheduling, before asking.
+    double after;
+    std::optional<double> expected;
+};
+
+TEST_F(TimerManagerTest, SecondsUntilNextDueIsTheRealTimeToTheEarliestCallThatCanHappen) {
+    const auto call = [] {};
+    const std::vector<DueCase> cases = {
+        {"nothing scheduled", [](TimerManager&) {}, 1, 0, std::nullopt},
+        {"a fixed timer: its interval", [&](TimerManager& t) { t.CallActionDelay(call, 2); }, 1, 0, 2.0},
+        {"a fixed timer: its start", [&](TimerManager& t) { t.CallActionDelay(call, 1, 0, 3); }, 1, 0, 3.0},
+        {"time already passed", [&](TimerManager& t) { t.CallActionDelay(call, 2); }, 1, 0.5, 1.5},
+        {"fixed timers follow the unscaled clock", [&](TimerManager& t) { t.CallActionDelay(call, 2); }, 0.5f,
+         0.5, 1.5},
+        {"a delta timer at full speed", [&](TimerManager& t) { t.CallActionDelta(call, 2); }, 1, 0, 2.0},
+        {"a delta timer at half speed", [&](TimerManager& t) { t.CallActionDelta(call, 2); }, 0.5f, 0.5, 3.5},
+        {"a delta timer at double speed", [&](TimerManager& t) { t.CallActionDelta(call, 2); }, 2, 0, 1.0},
+        {"a delta timer while time stands still", [&](TimerManager& t) { t.CallActionDelta(call, 2); }, 0, 0,
+         std::nullopt},
+        {"a delta timer already due, even while time stands still",
+         [&](TimerManager& t) { t.CallActionDelta(call, 1, 0, -3); }, 0, 0, 0.0},
+        {"an interval of zero is due now", [&](TimerManager& t) { t.CallActionDelta(call, 0); }, 1, 0, 0.0},
+        {"a paused timer does not count", [&](TimerManager& t) { t.PauseTimer(t.CallActionDelay(call, 1)); },
+         1, 0, std::nullopt},
+        {"a timer of a destroyed owner does not count",
+         [&](TimerManager& t) {
+             auto* view = SceneObject::Create("View");
+             t.CallActionDelta(call, 1, 0, 0, view);
+             SceneObject::Destroy(view);
+         },
+         1, 0, std::nullopt},
+        {"the earliest of both tables",
+         [&](TimerManager& t) {
+             t.CallActionDelay(call, 5);
+             t.PauseTimer(t.CallActionDelay(call, 0.1f));
+             t.CallActionDelta(call, 3);
+         },
+         2, 0, 1.5},
+        {"a fixed timer while delta time stands still",
+         [&](TimerManager& t) {
+             t.CallActionDelta(call, 1);
+             t.CallActionDelay(call, 4);
+         },
+         0, 0, 4.0},
+    };
+    auto& timers = TimerManager::Instance();
+    for (const DueCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.schedule(timers);
+        Time::SetTimeScale(c.timeScale);
+        Seconds(c.after, 0.02);
+        const std::optional<double> due = timers.SecondsUntilNextDue();
+        ASSERT_EQ(due.has_value(), c.expected.has_value()) << (due ? *due : -1);
+        if (due) {
+            EXPECT_NEAR(*due, *c.expected, 1e-6);
+        }
+        Time::SetTimeScale(1);
+        timers.CancelAllTime();
+        Frames(1, 0.02);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -97,6 +98,53 @@ TEST_F(RoutineTest, StopsWhenRemovedOrWhenItsComponentIsDestroyed) {
     EXPECT_EQ(removed, 3);
     EXPECT_EQ(orphaned, 3) << "a routine does not run once its object is being destroyed";
     EXPECT_EQ(RoutineRunner::Instance().Count(), 0u);
+}
+
+Routine EveryEndOfFrame(int& counter) {
+    for (;;) {
+        ++counter;
+        co_await EndOfFrame{};
+    }
+}
+
+// Destroys an object in the middle of a frame, before the routine and end-of-frame phases.
+class Destroyer : public Component {
+public:
+    SceneObject* target = nullptr;
+
+protected:
+    void Update() override {
+        if (target) SceneObject::Destroy(std::exchange(target, nullptr));
+    }
+};
+
+TEST_F(RoutineTest, ARoutineStartedForAnotherObjectEndsFromTheMomentThatObjectIsDestroyed) {
+    auto& runner = RoutineRunner::Instance();
+    auto* view = SceneObject::Create("View");
+    auto* panel = SceneObject::Create("Panel", view)->AddComponent<Host>();
+    int forView = 0;
+    int forPanel = 0;
+    int atEndOfFrame = 0;
+    runner.Start(*host, Forever(forView), view);
+    runner.Start(*host, Forever(forPanel), panel);
+    runner.Start(*host, EveryEndOfFrame(atEndOfFrame), view);
+    Frames(1);
+    EXPECT_EQ(forView, 2);
+    EXPECT_EQ(forPanel, 2);
+    EXPECT_EQ(atEndOfFrame, 2);
+    SceneObject::Create("Destroyer")->AddComponent<Destroyer>()->target = view;
+    Frames(3);
+    EXPECT_EQ(forView, 2) << "not resumed in the frame the view was destroyed in";
+    EXPECT_EQ(forPanel, 2) << "a component ends with the object it sits on";
+    EXPECT_EQ(atEndOfFrame, 2);
+    EXPECT_EQ(runner.Count(), 0u);
+
+    auto* closing = SceneObject::Create("Closing");
+    SceneObject::Destroy(closing);
+    int never = 0;
+    EXPECT_FALSE(runner.Start(*host, Forever(never), closing))
+        << "nothing starts for an object being destroyed";
+    EXPECT_EQ(never, 0);
 }
 
 Routine Throws() {
