@@ -136,7 +136,9 @@ int Runner::Run() {
 }
 
 bool Runner::UntilShownReached() const {
-    return !options.untilShown.empty() && Pim::UIManager::Instance().IsOpen(options.untilShown);
+    if (options.untilShown.empty()) return false;
+    const Pim::BaseUI* view = Pim::UIManager::Instance().GetView(options.untilShown);
+    return view && view->IsOpened();
 }
 
 void Runner::Step(double seconds) {

@@ -55,7 +55,7 @@ private:
     void DrawWindow(bool force);
     bool SaveScreenshot(const std::string& file);
     double FrameSeconds() const;
-    // Whether the view of --until-shown is open (and so shown by the frame that follows).
+    // Whether the view of --until-shown has finished opening, so the frame just run shows it.
     bool UntilShownReached() const;
     // The screen of headless runs and screenshots, in pixels.
     int ShotWidth() const;

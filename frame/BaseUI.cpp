@@ -66,6 +66,7 @@ void BaseUI::Start() {
 
 void BaseUI::Opened() {
     if (closing) return;
+    opened = true;
     EnableGraphicRaycaster(true);
     OnOpen();
 }

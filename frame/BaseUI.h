@@ -32,6 +32,8 @@ public:
     void CloseView();
     // Whether the close has begun.
     bool IsClosing() const { return closing; }
+    // Whether the view has finished opening (its open animation is over and it takes input).
+    bool IsOpened() const { return opened; }
     void EnableGraphicRaycaster(bool isEnable);
 
     engine::Canvas* viewCanvas() const { return canvas.Get(); }
@@ -57,6 +59,7 @@ private:
     engine::Ref<engine::GraphicRaycaster> raycaster;
     engine::TweenHandle animation;
     bool closing = false;
+    bool opened = false;
 };
 
 }  // namespace Pim

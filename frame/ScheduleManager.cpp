@@ -1,5 +1,6 @@
 #include "frame/ScheduleManager.h"
 
+#include "engine/core/MainLoop.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
@@ -25,6 +26,11 @@ void ResetScheduler() {
 
 const bool REGISTERED = [] {
     engine::Services::Register("ScheduleManager", ResetScheduler);
+    // The runner sleeps until the running scheduler's earliest timer can fire.
+    engine::MainLoop::Instance().AddWorkProbe([]() -> std::optional<double> {
+        const ScheduleManager* running = ScheduleManager::instance.Get();
+        return running ? running->SecondsUntilNextDue() : std::nullopt;
+    });
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #include "frame/TimerManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "frame/UnitFormat.h"
@@ -33,6 +34,15 @@ std::string Where(const Tick& tick) {
 
 TimerManager::TimerManager() {
     engine::Services::Register("TimerManager", [] { Slot().reset(); });
+    // The runner sleeps until the earliest timer can fire; once, whichever manager is current.
+    static const bool probed = [] {
+        engine::MainLoop::Instance().AddWorkProbe([]() -> std::optional<double> {
+            const auto& current = Slot();
+            return current ? current->SecondsUntilNextDue() : std::nullopt;
+        });
+        return true;
+    }();
+    (void)probed;
 }
 
 TimerManager& TimerManager::Instance() {

@@ -183,8 +183,10 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     if (texture != batchTexture) Flush();
     batchTexture = texture;
     const int base = static_cast<int>(batchVertices.size());
+    // Whole-pixel corners: SDL's software rasteriser leaves a one-pixel seam between quads that meet
+    // at a fractional coordinate, which shows across every sliced image.
     for (const DrawVertex& v : command.vertices) {
-        batchVertices.push_back({{v.position.x, v.position.y},
+        batchVertices.push_back({{std::round(v.position.x), std::round(v.position.y)},
                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                                  {v.uv.x, v.uv.y}});
     }
