@@ -19,8 +19,8 @@ struct PacingState {
 };
 
 // Seconds from now until the next frame should run (0: at once), or nothing when only input can
-// give it work. Unpaced work (a load, a component to start) runs at once; a changed screen or work for the next frame runs at the
-// frame rate; a later deadline is slept until; and nothing at all sleeps until input.
+// give it work. Unpaced work (a load, a component to start) runs at once; a changed screen or work for the
+// next frame runs at the frame rate; a later deadline is slept until; and nothing at all sleeps until input.
 std::optional<double> SecondsUntilNextFrame(const PacingState& state);
 
 // Whether a frame whose wait came out as `seconds` is due now: within half a millisecond.

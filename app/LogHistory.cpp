@@ -2,7 +2,8 @@
 
 namespace app {
 
-LogHistory::LogHistory() : sink(engine::Log::AttachSink([this](const engine::LogLine& line) { lines.push_back(line); })) {}
+LogHistory::LogHistory()
+    : sink(engine::Log::AttachSink([this](const engine::LogLine& line) { lines.push_back(line); })) {}
 
 LogHistory::~LogHistory() { engine::Log::DetachSink(sink); }
 

@@ -13,7 +13,8 @@ void BootModule(const Options& options) {
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
     auto* root = engine::SceneObject::Create("GameRoot");
     auto* startup = root->AddComponent<Pim::Startup>();
-    engine::Ref<Pim::LaunchScene> launch = engine::SceneObject::Create("LaunchScene")->AddComponent<Pim::LaunchScene>();
+    engine::Ref<Pim::LaunchScene> launch =
+        engine::SceneObject::Create("LaunchScene")->AddComponent<Pim::LaunchScene>();
     startup->completed = [launch] {
         if (launch) launch->InitializationComplete();
     };

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -113,7 +113,8 @@ bool Runner::OpenWindow() {
     const bool accelerated = options.renderer == Options::Renderer::Accelerated;
     window = std::make_unique<engine::SdlWindow>("Pim Games", options.width.value_or(WINDOW_WIDTH),
                                                  options.height.value_or(WINDOW_HEIGHT), accelerated);
-    if (window->Valid()) windowRenderer = engine::SdlRenderer::CreateForWindow(window->Handle(), font, accelerated);
+    if (window->Valid())
+        windowRenderer = engine::SdlRenderer::CreateForWindow(window->Handle(), font, accelerated);
     if (!windowRenderer) {
         const std::string why = window->Valid() ? "its renderer could not be created" : window->Error();
         std::cerr << "pimgames: no window could be opened: " << why
@@ -144,7 +145,8 @@ bool Runner::UntilShownReached() const {
 void Runner::Step(double seconds) {
     if (watching) {
         // Real speed: the rest of the frame is spent waiting for the window's events.
-        const auto due = lastFrame + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+        const auto due = lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
+                                         std::chrono::duration<double>(seconds));
         for (auto now = SteadyClock::now(); !quit && now < due; now = SteadyClock::now()) {
             engine::PlatformEvent event;
             if (window->NextEvent(event, WaitMilliseconds(std::chrono::duration<double>(due - now).count())))
@@ -177,7 +179,8 @@ int Runner::RunHeadless() {
     const double end = engine::Time::RealtimeSinceStartup() + seconds - 1e-9;
     while (!quit && engine::Time::RealtimeSinceStartup() < end) Step(FrameSeconds());
     if (!options.untilShown.empty() && !UntilShownReached()) {
-        std::cerr << "pimgames: the view " << options.untilShown << " was not shown within " << seconds << " s\n";
+        std::cerr << "pimgames: the view " << options.untilShown << " was not shown within " << seconds
+                  << " s\n";
         return 1;
     }
     return 0;

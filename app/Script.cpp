@@ -141,7 +141,8 @@ int ScriptRunner::Run(std::istream& in, std::ostream& out, std::ostream& err, bo
         engine::Json reply;
         if (!line) {
             // A blank or comment line is answered too, so a driver can pair every line with its answer.
-            if (answerEach) out << engine::DumpJson({{"ok", true}, {"line", number}, {"command", ""}}) << std::endl;
+            if (answerEach)
+                out << engine::DumpJson({{"ok", true}, {"line", number}, {"command", ""}}) << std::endl;
             continue;
         }
         const bool ok = Execute(*line, reply);
@@ -152,7 +153,8 @@ int ScriptRunner::Run(std::istream& in, std::ostream& out, std::ostream& err, bo
         }
         if (reply.contains("dump")) out << engine::DumpJson(reply["dump"], 2) << std::endl;
         if (!ok) {
-            err << "script line " << number << " (" << line->text << "): " << reply["error"].get<std::string>() << "\n";
+            err << "script line " << number << " (" << line->text
+                << "): " << reply["error"].get<std::string>() << "\n";
             return 1;
         }
     }

@@ -10,7 +10,7 @@ namespace {
 
 // A file-backed store in a temporary folder that is removed afterwards.
 class BenchStore {
-  public:
+public:
     BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
@@ -26,7 +26,7 @@ class BenchStore {
 
     engine::PreferenceStore store;
 
-  private:
+private:
     std::string folder;
 };
 

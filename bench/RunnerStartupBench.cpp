@@ -84,7 +84,8 @@ bool HasDisplay(benchmark::State& state) {
 // Headless, from the start of the process to a frame that shows the loading screen, written as a PNG.
 void LaunchToLoadingScreenHeadless(benchmark::State& state) {
     Scratch shot;
-    TimeRuns(state, {"--headless", "--until-shown", "Load", "--screenshot", (shot.Path() / "load.png").string()});
+    TimeRuns(state,
+             {"--headless", "--until-shown", "Load", "--screenshot", (shot.Path() / "load.png").string()});
 }
 BENCHMARK(LaunchToLoadingScreenHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

@@ -34,8 +34,8 @@ void OffscreenDrawOf200Elements(benchmark::State& state) {
                 const Vec2 quad[4] = {{sx, sy}, {sx + 20, sy}, {sx + 20, sy + 30}, {sx, sy + 30}};
                 list.AddQuad(texture, quad, {0.01f, 0.34f}, {0.47f, 0.52f}, Color{1, 1, 1, 1});
             }
-            list.AddText("奖励 " + std::to_string(row * 10 + column), x, y + 90, 60, 24, 18, Color{1, 1, 1, 1},
-                         TextAlign::MiddleCenter, false);
+            list.AddText("奖励 " + std::to_string(row * 10 + column), x, y + 90, 60, 24, 18,
+                         Color{1, 1, 1, 1}, TextAlign::MiddleCenter, false);
         }
     }
     renderer->Draw(list, Color{0, 0, 0, 1});  // the first frame renders and caches the texts

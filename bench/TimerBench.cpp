@@ -58,4 +58,3 @@ void ScheduleManagerFrame1000(benchmark::State& state) {
 BENCHMARK(ScheduleManagerFrame1000);
 
 }  // namespace
-

@@ -8,7 +8,8 @@ namespace {
 
 std::shared_ptr<EntranceBridge>& Installed() {
     static std::shared_ptr<EntranceBridge> bridge = [] {
-        engine::Services::Register("EntranceBridge", [] { Installed() = std::make_shared<LocalEntranceBridge>(); });
+        engine::Services::Register("EntranceBridge",
+                                   [] { Installed() = std::make_shared<LocalEntranceBridge>(); });
         return std::make_shared<LocalEntranceBridge>();
     }();
     return bridge;

@@ -26,14 +26,10 @@ void EventManager::removeEventListener(std::string_view id, const EventAction& /
     State().Remove(id, o);
 }
 
-void EventManager::sendEvent(std::string_view id, const std::any& param) {
-    State().Send(id, param);
-}
+void EventManager::sendEvent(std::string_view id, const std::any& param) { State().Send(id, param); }
 
 void EventManager::removeAll() {}
 
-std::size_t EventManager::ListenerCount(std::string_view id) {
-    return State().ListenerCount(id);
-}
+std::size_t EventManager::ListenerCount(std::string_view id) { return State().ListenerCount(id); }
 
 }  // namespace Pim

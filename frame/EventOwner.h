@@ -13,8 +13,8 @@ namespace Pim {
 class EventOwner {
 public:
     EventOwner() = default;
-    EventOwner(std::nullptr_t) {}             // NOLINT(google-explicit-constructor)
-    EventOwner(const engine::Object* owner)   // NOLINT(google-explicit-constructor)
+    EventOwner(std::nullptr_t) {}            // NOLINT(google-explicit-constructor)
+    EventOwner(const engine::Object* owner)  // NOLINT(google-explicit-constructor)
         : identity(owner), object(owner), watched(owner != nullptr) {
         if (owner) life = owner->LifeToken();
     }

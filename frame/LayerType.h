@@ -10,11 +10,12 @@ namespace Pim {
 // The five layer canvases of the interface, drawn in this order.
 enum class LayerType { MainUI = 0, ViewLayer = 1, ViewEffect = 2, RequestLayer = 3, ToastLayer = 4 };
 
-inline constexpr std::array<engine::EnumMember<LayerType>, 5> LAYER_TYPES{{{"MainUI", LayerType::MainUI},
-                                                                          {"ViewLayer", LayerType::ViewLayer},
-                                                                          {"ViewEffect", LayerType::ViewEffect},
-                                                                          {"RequestLayer", LayerType::RequestLayer},
-                                                                          {"ToastLayer", LayerType::ToastLayer}}};
+inline constexpr std::array<engine::EnumMember<LayerType>, 5> LAYER_TYPES{
+    {{"MainUI", LayerType::MainUI},
+     {"ViewLayer", LayerType::ViewLayer},
+     {"ViewEffect", LayerType::ViewEffect},
+     {"RequestLayer", LayerType::RequestLayer},
+     {"ToastLayer", LayerType::ToastLayer}}};
 constexpr std::span<const engine::EnumMember<LayerType>> EnumMembers(LayerType) { return LAYER_TYPES; }
 
 // How a view appears and disappears.

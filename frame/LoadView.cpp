@@ -12,7 +12,6 @@
 #include "frame/UIManager.h"
 #include "frame/UnitFormat.h"
 
-
 namespace Pim {
 
 void LoadView::Register() {
@@ -51,8 +50,13 @@ void LoadView::LoadResources() {
     if (!set) return;
     engine::Ref<LoadView> self = this;
     PreloadManager::Instance().PreloadResources(
-        *set, [self](float progress) { if (self) self->OnLoadProgress(progress); },
-        [self] { if (self) self->OnLoadComplete(); });
+        *set,
+        [self](float progress) {
+            if (self) self->OnLoadProgress(progress);
+        },
+        [self] {
+            if (self) self->OnLoadComplete();
+        });
 }
 
 void LoadView::OnLoadProgress(float progress) {

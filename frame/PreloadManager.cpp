@@ -10,8 +10,8 @@
 
 namespace Pim {
 
-void PreloadManager::PreloadResources(const std::vector<Preload>& configs, std::function<void(float)> progress,
-                                      std::function<void()> complete) {
+void PreloadManager::PreloadResources(const std::vector<Preload>& configs,
+                                      std::function<void(float)> progress, std::function<void()> complete) {
     ++run;
     if (loader) ScheduleManager::RemoveRoutine(*loader);
     loader.reset();
@@ -20,7 +20,8 @@ void PreloadManager::PreloadResources(const std::vector<Preload>& configs, std::
     loadCompleteCallback = std::move(complete);
     const UIManager& views = UIManager::Instance();
     for (const std::string& name : views.registryOrder)
-        if (const UIParam* param = views.GetUIParam(name)) AddTask(param->templatePath, ResourceKind::ViewTemplate);
+        if (const UIParam* param = views.GetUIParam(name))
+            AddTask(param->templatePath, ResourceKind::ViewTemplate);
     for (const Preload& entry : configs)
         for (const std::string& path : entry.paths) AddTask(path, entry.type);
     Load();

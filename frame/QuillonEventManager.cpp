@@ -26,14 +26,10 @@ void EventManager::removeEventListener(EventID id, const EventAction& /*action*/
     State().Remove(id, o);
 }
 
-void EventManager::sendEvent(EventID id) {
-    State().Send(id);
-}
+void EventManager::sendEvent(EventID id) { State().Send(id); }
 
 void EventManager::removeAll() {}
 
-std::size_t EventManager::ListenerCount(EventID id) {
-    return State().ListenerCount(id);
-}
+std::size_t EventManager::ListenerCount(EventID id) { return State().ListenerCount(id); }
 
 }  // namespace Quillon

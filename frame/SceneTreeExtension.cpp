@@ -30,7 +30,9 @@ engine::SceneObject* SceneTreeExtension::At(engine::Transform& t, std::string_vi
     return t.Object().Find(relative);
 }
 
-void SceneTreeExtension::SetLayer(engine::Transform& t, int layer, bool allChild) { Apply(t.Object(), layer, allChild); }
+void SceneTreeExtension::SetLayer(engine::Transform& t, int layer, bool allChild) {
+    Apply(t.Object(), layer, allChild);
+}
 
 void SceneTreeExtension::SetLayer(engine::Transform& t, std::string_view layerName, bool allChild) {
     const int layer = engine::RenderLayers::NameToLayer(layerName);
@@ -43,11 +45,14 @@ void SceneTreeExtension::SetLayer(engine::Transform& t, std::string_view layerNa
 
 void SceneTreeExtension::SetMask(engine::Camera& camera, std::span<const std::string> layersNames) {
     uint32_t mask = 0;
-    for (const auto& name : layersNames) mask |= engine::RenderLayers::Bit(engine::RenderLayers::NameToLayer(name));
+    for (const auto& name : layersNames)
+        mask |= engine::RenderLayers::Bit(engine::RenderLayers::NameToLayer(name));
     camera.cullingMask = mask;
 }
 
-void SceneTreeExtension::AllMask(engine::Camera& camera, bool enable) { camera.cullingMask = enable ? ~0u : 0u; }
+void SceneTreeExtension::AllMask(engine::Camera& camera, bool enable) {
+    camera.cullingMask = enable ? ~0u : 0u;
+}
 
 SceneTreeExtension::Found SceneTreeExtension::FindComponent(engine::Transform& t, const std::type_info* type,
                                                             std::string_view relative) {
@@ -56,7 +61,8 @@ SceneTreeExtension::Found SceneTreeExtension::FindComponent(engine::Transform& t
     if (!type) return {nullptr, &object->GetTransform(), nullptr};
     if (*type == typeid(engine::SceneObject)) return {object, nullptr, nullptr};
     for (const auto& component : object->Components())
-        if (typeid(*component) == *type && !component->IsDestroying()) return {nullptr, nullptr, component.get()};
+        if (typeid(*component) == *type && !component->IsDestroying())
+            return {nullptr, nullptr, component.get()};
     return {};
 }
 
@@ -80,7 +86,9 @@ std::string SceneTreeExtension::TypeName(const engine::Component& component) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-void SceneTreeExtension::SetParentEx(engine::Transform& t, engine::Transform* parent) { t.SetParent(parent, false); }
+void SceneTreeExtension::SetParentEx(engine::Transform& t, engine::Transform* parent) {
+    t.SetParent(parent, false);
+}
 
 void SceneTreeExtension::SetParentOEx(engine::Transform& t, engine::Transform* parent) {
     t.SetParent(parent, false);

@@ -47,8 +47,8 @@ public:
     // Reparents and resets: local position 0, scale 1, no rotation.
     static void SetParentOEx(engine::Transform& t, engine::Transform* parent);
     // Reparents and sets the local position, rotation (Euler degrees) and scale.
-    static void SetParentEx(engine::Transform& t, engine::Transform* parent, engine::Vec3 pos, engine::Vec3 angles,
-                            engine::Vec3 scale);
+    static void SetParentEx(engine::Transform& t, engine::Transform* parent, engine::Vec3 pos,
+                            engine::Vec3 angles, engine::Vec3 scale);
 
     // The unqualified name of a component's type, as a type-name search matches it.
     static std::string TypeName(const engine::Component& component);

@@ -60,7 +60,8 @@ int ScheduleManager::Add(engine::Ref<const engine::Object> owner, TimerType type
     return id;
 }
 
-int ScheduleManager::AddTimer(TickCallback onComplete, float interval, float delay, int repeat, bool useRealTime) {
+int ScheduleManager::AddTimer(TickCallback onComplete, float interval, float delay, int repeat,
+                              bool useRealTime) {
     return Add({}, TimerType::Timer, std::move(onComplete), 0, interval, delay, repeat, useRealTime);
 }
 

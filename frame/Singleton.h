@@ -16,10 +16,12 @@ class SingletonCreator {
 public:
     template <class T>
     static T* CreateSingleton() {
-        static_assert(!std::is_default_constructible_v<T>,
-                      "Non-Public Constructor() not found! in the singleton type (its constructor is public)");
-        static_assert(requires { new T(); },
-                      "Non-Public Constructor() not found! in the singleton type (befriend Pim::SingletonCreator)");
+        static_assert(
+            !std::is_default_constructible_v<T>,
+            "Non-Public Constructor() not found! in the singleton type (its constructor is public)");
+        static_assert(
+            requires { new T(); },
+            "Non-Public Constructor() not found! in the singleton type (befriend Pim::SingletonCreator)");
         return new T();
     }
 };

@@ -12,8 +12,10 @@
 namespace Pim {
 
 void Startup::Register() {
-    engine::ComponentTypes::Register<Startup>(
-        "Startup", engine::FieldSet<Startup>().Add("fps", &Startup::fps).Range(1, 240).Add("completed", &Startup::completed));
+    engine::ComponentTypes::Register<Startup>("Startup", engine::FieldSet<Startup>()
+                                                             .Add("fps", &Startup::fps)
+                                                             .Range(1, 240)
+                                                             .Add("completed", &Startup::completed));
 }
 
 void Startup::Awake() {

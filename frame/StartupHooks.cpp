@@ -31,7 +31,9 @@ void RunAll(const std::vector<std::function<void()>>& list) {
 }  // namespace
 
 void StartupHooks::AddServiceInit(std::function<void()> init) { State().services.push_back(std::move(init)); }
-void StartupHooks::AddFirstLoadInit(std::function<void()> init) { State().firstLoad.push_back(std::move(init)); }
+void StartupHooks::AddFirstLoadInit(std::function<void()> init) {
+    State().firstLoad.push_back(std::move(init));
+}
 void StartupHooks::RunServiceInits() { RunAll(State().services); }
 void StartupHooks::RunFirstLoadInits() { RunAll(State().firstLoad); }
 

@@ -17,8 +17,12 @@ std::function<std::string(const std::string&)>& Lookup() {
 
 }  // namespace
 
-std::string TextLookup::GetText(const std::string& textID) { return Lookup() ? Lookup()(textID) : std::string(); }
+std::string TextLookup::GetText(const std::string& textID) {
+    return Lookup() ? Lookup()(textID) : std::string();
+}
 
-void TextLookup::Install(std::function<std::string(const std::string&)> lookup) { Lookup() = std::move(lookup); }
+void TextLookup::Install(std::function<std::string(const std::string&)> lookup) {
+    Lookup() = std::move(lookup);
+}
 
 }  // namespace Pim

@@ -15,9 +15,7 @@ constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int SECONDS_PER_MINUTE = 60;
 
 // Whole seconds, truncated toward zero as the stamp conversion prescribes.
-long long TruncateToSecond(long long time) {
-    return time / 1000 * 1000;
-}
+long long TruncateToSecond(long long time) { return time / 1000 * 1000; }
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -65,9 +63,7 @@ engine::SequenceHandle TimeUtils::IncreaseAnim(float start, float target, std::f
         time);
 }
 
-long long TimeUtils::GetLocalTimeStamp() {
-    return engine::WallClock::NowMs();
-}
+long long TimeUtils::GetLocalTimeStamp() { return engine::WallClock::NowMs(); }
 
 engine::LocalDateTime TimeUtils::TimeSpanToDateTime(long long time) {
     return engine::WallClock::ToLocal(TruncateToSecond(time));

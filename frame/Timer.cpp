@@ -16,8 +16,8 @@ double Timer::Now() const {
     return usesRealTime ? engine::Time::RealtimeSinceStartup() : engine::Time::GameTime();
 }
 
-void Timer::SetData(TimerType type, TickCallback callback, float newDuration, float newInterval, float newDelay,
-                    int newRepeat, bool realTime) {
+void Timer::SetData(TimerType type, TickCallback callback, float newDuration, float newInterval,
+                    float newDelay, int newRepeat, bool realTime) {
     timerType = type;
     tickCallback = std::move(callback);
     repeat = newRepeat;
@@ -34,7 +34,9 @@ void Timer::SetData(TimerType type, TickCallback callback, float newDuration, fl
     else nextTime = startTime + delay + interval;
 }
 
-void Timer::ResetStart() { SetData(timerType, tickCallback, duration, interval, delay, repeat, usesRealTime); }
+void Timer::ResetStart() {
+    SetData(timerType, tickCallback, duration, interval, delay, repeat, usesRealTime);
+}
 
 void Timer::Update() {
     if (isDone()) return;

@@ -18,8 +18,8 @@ public:
 
     Timer();
 
-    void SetData(TimerType type, TickCallback callback, float duration, float interval, float delay, int repeat,
-                 bool realTime);
+    void SetData(TimerType type, TickCallback callback, float duration, float interval, float delay,
+                 int repeat, bool realTime);
     // Starts again with the current settings.
     void ResetStart();
     void Update();

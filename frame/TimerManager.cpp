@@ -55,10 +55,12 @@ int TimerManager::CallActionDelay(Callback func, float interval, int count, floa
                                   std::source_location at) {
     if (start == 0) start = interval;
     if (interval < 0 || count < 0 || start < 0) {
-        engine::Log::Error("error add timer args:" + Number(interval) + std::to_string(count) + Number(start));
+        engine::Log::Error("error add timer args:" + Number(interval) + std::to_string(count) +
+                           Number(start));
         return 0;
     }
-    Tick tick{++timerid, start + unscaledTime, count, interval, std::move(func), false, false, std::move(owner), at};
+    Tick tick{++timerid, start + unscaledTime, count, interval, std::move(func), false,
+              false,     std::move(owner),     at};
     std::lock_guard lock(locker);
     tickDict.emplace(tick.tid, std::move(tick));
     return timerid;
@@ -87,7 +89,9 @@ void TimerManager::DeleteTimer(int tid) {
     deltaTickDic.erase(tid);
 }
 
-bool TimerManager::ContainTimer(int tid) const { return tickDict.contains(tid) || deltaTickDic.contains(tid); }
+bool TimerManager::ContainTimer(int tid) const {
+    return tickDict.contains(tid) || deltaTickDic.contains(tid);
+}
 
 Tick* TimerManager::Find(int tid) {
     if (auto it = tickDict.find(tid); it != tickDict.end()) return &it->second;
@@ -160,7 +164,9 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
                 call();
             } catch (const std::exception& e) {
                 auto again = table.find(id);
-                engine::Log::Error(std::string(e.what()) + "\n" + (again != table.end() ? Where(again->second) : "timer " + std::to_string(id)));
+                engine::Log::Error(
+                    std::string(e.what()) + "\n" +
+                    (again != table.end() ? Where(again->second) : "timer " + std::to_string(id)));
             } catch (...) {
                 engine::Log::Error("unknown exception\ntimer " + std::to_string(id));
             }
@@ -192,10 +198,8 @@ std::optional<double> TimerManager::SecondsUntilNextDue() const {
     for (const auto& [id, tick] : deltaTickDic) {
         if (tick.pause || tick.owner.Ended()) continue;
         const double game = tick.start - engine::Time::GameTime();
-        if (game <= 0)
-            consider(0);
-        else if (scale > 0)
-            consider(game / scale);
+        if (game <= 0) consider(0);
+        else if (scale > 0) consider(game / scale);
     }
     return earliest;
 }

@@ -16,8 +16,8 @@
 #include "frame/BaseConfig.h"
 #include "frame/BaseUI.h"
 #include "frame/EventManager.h"
-#include "frame/ScheduleManager.h"
 #include "frame/SceneTreeExtension.h"
+#include "frame/ScheduleManager.h"
 
 #include <algorithm>
 
@@ -137,10 +137,12 @@ void UIManager::ShowView(const std::string& viewName, std::function<void(BaseUI&
     loading.push_back(viewName);
     // The open is the view manager's own and has no owner: it always runs to its end, which clears
     // the loading mark and reports a view layer that is gone.
-    if (!ScheduleManager::AddRoutine(OpenRoutine(viewName, *param, std::move(onOpened)))) std::erase(loading, viewName);
+    if (!ScheduleManager::AddRoutine(OpenRoutine(viewName, *param, std::move(onOpened))))
+        std::erase(loading, viewName);
 }
 
-engine::Routine UIManager::OpenRoutine(std::string viewName, UIParam param, std::function<void(BaseUI&)> onOpened) {
+engine::Routine UIManager::OpenRoutine(std::string viewName, UIParam param,
+                                       std::function<void(BaseUI&)> onOpened) {
     auto request = engine::Templates::LoadAsync(param.templatePath);
     while (!request->IsDone()) co_await engine::NextFrame{};
     engine::SceneObject* object = request->Asset() ? request->Asset()->Instantiate(nullptr) : nullptr;

@@ -170,15 +170,9 @@ std::string Prefixed(std::string_view prefix, std::string text) {
 
 }  // namespace
 
-std::string UnitFormat::ToCash(double cash, bool) {
-    return FormatCash(cash);
-}
-std::string UnitFormat::ToCash(float cash, bool) {
-    return FormatCash(static_cast<double>(cash));
-}
-std::string UnitFormat::ToCash(int cash, bool) {
-    return FormatCash(static_cast<double>(cash));
-}
+std::string UnitFormat::ToCash(double cash, bool) { return FormatCash(cash); }
+std::string UnitFormat::ToCash(float cash, bool) { return FormatCash(static_cast<double>(cash)); }
+std::string UnitFormat::ToCash(int cash, bool) { return FormatCash(static_cast<double>(cash)); }
 
 std::string UnitFormat::ToAuditCash(double cash, bool, std::string_view prefix, std::string_view) {
     return Prefixed(prefix, FormatCash(cash));

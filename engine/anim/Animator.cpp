@@ -109,9 +109,7 @@ void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) pendingTriggers.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    std::erase(pendingTriggers, name);
-}
+void Animator::ResetTrigger(std::string_view name) { std::erase(pendingTriggers, name); }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
     return std::find(pendingTriggers.begin(), pendingTriggers.end(), name) != pendingTriggers.end();
@@ -126,9 +124,7 @@ void Animator::Play(std::string_view stateName) {
     EnterState(index);
 }
 
-bool Animator::HasState(std::string_view name) const {
-    return IndexOf(name) >= 0;
-}
+bool Animator::HasState(std::string_view name) const { return IndexOf(name) >= 0; }
 
 const std::string& Animator::CurrentStateName() const {
     return current >= 0 ? states[current].name : NO_STATE;
@@ -140,9 +136,7 @@ float Animator::NormalizedTime() const {
     return length > 0 ? time / length : 1;
 }
 
-float Animator::CurrentStateLength() const {
-    return current >= 0 ? states[current].length : 0;
-}
+float Animator::CurrentStateLength() const { return current >= 0 ? states[current].length : 0; }
 
 void Animator::OnEnable() {
     if (!rewindOnEnable) return;
@@ -151,9 +145,7 @@ void Animator::OnEnable() {
     if (defaultState >= 0) EnterState(defaultState);
 }
 
-void Animator::OnDisable() {
-    rewindOnEnable = true;
-}
+void Animator::OnDisable() { rewindOnEnable = true; }
 
 void Animator::Update() {
     if (current < 0) return;
@@ -228,14 +220,10 @@ void Animator::Apply(const State& state, float localTime) {
                 break;
             }
             case Property::Alpha:
-                if (auto* group = Owner().GetComponent<CanvasGroup>())
-                    group->SetAlpha(value);
-                else if (auto* graphic = Owner().GetComponent<Graphic>())
-                    graphic->SetAlpha(value);
+                if (auto* group = Owner().GetComponent<CanvasGroup>()) group->SetAlpha(value);
+                else if (auto* graphic = Owner().GetComponent<Graphic>()) graphic->SetAlpha(value);
                 break;
-            case Property::PositionY:
-                ApplyOffsetY(value);
-                break;
+            case Property::PositionY: ApplyOffsetY(value); break;
         }
     }
 }

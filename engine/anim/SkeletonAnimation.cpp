@@ -55,9 +55,7 @@ int SkeletonAnimation::Find(std::string_view name, std::string_view action) cons
     return index;
 }
 
-bool SkeletonAnimation::HasClip(std::string_view name) const {
-    return IndexOf(name) >= 0;
-}
+bool SkeletonAnimation::HasClip(std::string_view name) const { return IndexOf(name) >= 0; }
 
 const std::string& SkeletonAnimation::CurrentClipName() const {
     return current ? clips[current->clip].name : NO_CLIP;

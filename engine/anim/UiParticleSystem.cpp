@@ -16,9 +16,7 @@ constexpr int MAX_CYCLES_PER_UPDATE = 1000;
 
 }  // namespace
 
-UiParticleSystem::UiParticleSystem() {
-    raycastTarget = false;
-}
+UiParticleSystem::UiParticleSystem() { raycastTarget = false; }
 
 void UiParticleSystem::SetSettings(const ParticleSettings& value) {
     settings = value.Sanitized(Owner().Path());
@@ -79,9 +77,7 @@ void UiParticleSystem::OnDisable() {
     Clear();
 }
 
-void UiParticleSystem::Update() {
-    Simulate(std::max(0.0f, Time::DeltaTime()));
-}
+void UiParticleSystem::Update() { Simulate(std::max(0.0f, Time::DeltaTime())); }
 
 void UiParticleSystem::Simulate(float seconds) {
     if (!particles.empty() && seconds > 0) SetVerticesDirty();

@@ -26,9 +26,7 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::IsEnding() const {
-    return destroying || owner->IsDestroying();
-}
+bool Component::IsEnding() const { return destroying || owner->IsDestroying(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
 

@@ -34,8 +34,7 @@ public:
         if (object) life = object->LifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life.expired() ? nullptr : ptr; }

@@ -80,7 +80,7 @@ Failure FailureOf(sqlite3* db, int code) {
 
 // Resets a cached statement when one use of it ends, so no read transaction or binding lingers.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* used) : stmt(used) {}
     ~StatementUse() {
         sqlite3_reset(stmt);
@@ -89,7 +89,7 @@ class StatementUse {
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-  private:
+private:
     sqlite3_stmt* stmt;
 };
 
@@ -388,8 +388,7 @@ struct PreferenceStore::Impl {
         // A value that could not be bound would otherwise be written as NULL over the old one.
         if (code != SQLITE_OK)
             Log::Error(std::string(TAG) + "cannot write " + Quoted(key) + " (" + sqlite3_errstr(code) + ")");
-        else
-            c->Run(stmt, "write " + Quoted(key));
+        else c->Run(stmt, "write " + Quoted(key));
     }
 
     std::optional<PreferenceValue> Find(std::string_view key) {

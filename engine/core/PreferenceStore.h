@@ -24,7 +24,7 @@ struct PreferenceEntry {
 // and answered with the caller's default, never thrown. Until Open succeeds the store lives in memory.
 // Keys and string values are byte strings (UTF-8 by convention); embedded NUL bytes round-trip.
 class PreferenceStore {
-  public:
+public:
     // The file name of the database inside the data folder.
     static constexpr std::string_view FILE_NAME = "prefs.sqlite3";
 
@@ -78,7 +78,7 @@ class PreferenceStore {
     // Runs a full integrity check of the database; true when it reports no damage.
     bool CheckIntegrity() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -31,7 +31,8 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
 }
 
 Quaternion Quaternion::FromEuler(Vec3 degrees) {
-    return AxisAngle({0, 1, 0}, degrees.y) * AxisAngle({1, 0, 0}, degrees.x) * AxisAngle({0, 0, 1}, degrees.z);
+    return AxisAngle({0, 1, 0}, degrees.y) * AxisAngle({1, 0, 0}, degrees.x) *
+           AxisAngle({0, 0, 1}, degrees.z);
 }
 
 Vec3 Quaternion::ToEuler() const {
@@ -46,12 +47,15 @@ Vec3 Quaternion::ToEuler() const {
     } else {
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
     }
-    return {NormaliseDegrees(ex * RAD_TO_DEG), NormaliseDegrees(ey * RAD_TO_DEG), NormaliseDegrees(ez * RAD_TO_DEG)};
+    return {NormaliseDegrees(ex * RAD_TO_DEG), NormaliseDegrees(ey * RAD_TO_DEG),
+            NormaliseDegrees(ez * RAD_TO_DEG)};
 }
 
 Vec3 Quaternion::Rotate(Vec3 v) const {
     const Vec3 u{x, y, z};
-    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+    auto cross = [](Vec3 a, Vec3 b) {
+        return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
     const Vec3 t = cross(u, v) * 2.0f;
     return v + t * w + cross(u, t);
 }

@@ -237,7 +237,8 @@ bool Resources::TextExists(std::string_view resourcePath) {
 }
 
 LoadRequestPtr<std::optional<std::string>> Resources::LoadTextAsync(std::string_view resourcePath) {
-    return LoadAsync<std::optional<std::string>>([path = std::string(resourcePath)] { return LoadText(path); });
+    return LoadAsync<std::optional<std::string>>(
+        [path = std::string(resourcePath)] { return LoadText(path); });
 }
 
 int Resources::CountTextAssets(std::string_view folderPath) {
@@ -254,7 +255,9 @@ int Resources::CountTextAssets(std::string_view folderPath) {
     return count;
 }
 
-void Resources::Enqueue(std::function<void()> completion) { State().pending.push_back(std::move(completion)); }
+void Resources::Enqueue(std::function<void()> completion) {
+    State().pending.push_back(std::move(completion));
+}
 
 void Resources::CompletePending() {
     auto& state = State();

@@ -142,7 +142,8 @@ void RoutineRunner::Advance(Entry& entry) {
         }
         if (entry.pushedChild) continue;
         if (entry.kind == RoutineWait::Kind::None) {
-            Log::Error("A routine suspended on an unknown wait; it is stopped\n" + Describe(entry.owner.Get()));
+            Log::Error("A routine suspended on an unknown wait; it is stopped\n" +
+                       Describe(entry.owner.Get()));
             entry.stopRequested = true;
             break;
         }
@@ -180,13 +181,14 @@ void RoutineRunner::StopAll(const Component& owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const auto& e) { return e->id == handle.id && !e->finished && !e->stopRequested; });
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
+        return e->id == handle.id && !e->finished && !e->stopRequested;
+    });
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
-                                             [](const auto& e) { return !e->finished && !e->stopRequested; }));
+    return static_cast<size_t>(std::count_if(
+        entries.begin(), entries.end(), [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
 std::optional<double> RoutineRunner::SecondsUntilWake() const {
@@ -201,7 +203,9 @@ std::optional<double> RoutineRunner::SecondsUntilWake() const {
                 if (scale <= 0) continue;
                 due = std::max(0.0, (e->wakeTime - Time::GameTime()) / scale);
                 break;
-            case RoutineWait::Kind::RealSeconds: due = std::max(0.0, e->wakeTime - Time::UnscaledTime()); break;
+            case RoutineWait::Kind::RealSeconds:
+                due = std::max(0.0, e->wakeTime - Time::UnscaledTime());
+                break;
             default: return 0.0;
         }
         if (!earliest || due < *earliest) earliest = due;
@@ -238,9 +242,7 @@ void RoutineRunner::RunPhase() {
                 due = true;
                 e.timeBase = Time::GameTime();
                 break;
-            case RoutineWait::Kind::Until:
-                try {
-                    due = !e.until || e.until();
+            case RoutineWait::Kind::Until: try { due = !e.until || e.until();
                 } catch (const std::exception& ex) {
                     Log::Error(std::string(ex.what()) + "\n" + Describe(e.owner.Get()));
                     Finish(e);
@@ -271,7 +273,8 @@ void RoutineRunner::RunEndOfFrame() {
             Finish(e);
             continue;
         }
-        if (e.suspendPass >= endOfFramePass || e.owner->IsDestroying() || e.owner->Owner().IsDestroying()) continue;
+        if (e.suspendPass >= endOfFramePass || e.owner->IsDestroying() || e.owner->Owner().IsDestroying())
+            continue;
         e.timeBase = Time::GameTime();
         e.realBase = Time::UnscaledTime();
         Advance(e);

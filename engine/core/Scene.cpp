@@ -16,7 +16,8 @@ SceneObject* Scene::Find(std::string_view path) const {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const auto& root : roots)
         if (root->Name() == first) return root->Find(rest);
     return nullptr;
@@ -155,11 +156,13 @@ void Scene::Clear() {
 
 bool Scene::HasPendingWork() const {
     if (!pendingObjects.empty() || !pendingComponents.empty()) return true;
-    return std::any_of(registry.begin(), registry.end(), [](const Component* c) { return Runnable(c) && !c->started; });
+    return std::any_of(registry.begin(), registry.end(),
+                       [](const Component* c) { return Runnable(c) && !c->started; });
 }
 
 size_t Scene::ComponentCount() const {
-    return static_cast<size_t>(std::count_if(registry.begin(), registry.end(), [](auto* c) { return c != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(registry.begin(), registry.end(), [](auto* c) { return c != nullptr; }));
 }
 
 }  // namespace engine

@@ -54,7 +54,8 @@ void SceneObject::MarkDestroying() {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& siblings = parent ? parent->children : Scene::Current().roots;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     if (found == siblings.end()) return nullptr;
     std::unique_ptr<SceneObject> self = std::move(*found);
     siblings.erase(found);
@@ -129,8 +130,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         transform.SetRotation(worldRotation);
         const Vec3 parentScale = newParent ? newParent->transform.LossyScale() : Vec3::One();
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform.SetLocalScale(
-            {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)});
+        transform.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                 divide(worldScale.z, parentScale.z)});
     } else {
         transform.SetLocalPosition(transform.LocalPosition());
     }
@@ -177,8 +178,6 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(node);
 }
 
-std::string SceneObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 }  // namespace engine

@@ -43,7 +43,9 @@ public:
     // Moves the object under a new parent (nullptr: a root), as Transform::SetParent.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
     size_t ChildCount() const { return children.size(); }
-    SceneObject* Child(size_t index) const { return index < children.size() ? children[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < children.size() ? children[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(-1); }
@@ -101,7 +103,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroying()) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroying())
+            return match;
     return nullptr;
 }
 

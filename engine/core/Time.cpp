@@ -22,7 +22,9 @@ float Time::DeltaTime() {
 float Time::UnscaledDeltaTime() { return TimeState::Current().unscaledDeltaTime; }
 long long Time::FrameCount() { return TimeState::Current().frameCount; }
 float Time::FixedDeltaTime() { return TimeState::Current().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { TimeState::Current().fixedDeltaTime = std::max(seconds, 0.0001f); }
+void Time::SetFixedDeltaTime(float seconds) {
+    TimeState::Current().fixedDeltaTime = std::max(seconds, 0.0001f);
+}
 float Time::TimeScale() { return TimeState::Current().timeScale; }
 void Time::SetTimeScale(float scale) { TimeState::Current().timeScale = std::max(scale, 0.0f); }
 bool Time::InFixedStep() { return TimeState::Current().inFixedStep; }

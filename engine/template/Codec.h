@@ -26,7 +26,9 @@ template <class V>
 struct Codec;
 
 template <class C>
-concept LinkCodec = requires { typename C::Compiled; };
+concept LinkCodec = requires {
+    typename C::Compiled;
+};
 
 template <class C>
 concept EncodableCodec = requires(const typename C::Value& value) {
@@ -34,10 +36,10 @@ concept EncodableCodec = requires(const typename C::Value& value) {
 };
 
 template <class C>
-concept InPlaceCodec =
-    LinkCodec<C> && requires(const typename C::Compiled& compiled, typename C::Value& value) {
-        C::ApplyInto(compiled, value, static_cast<const TemplateInstance*>(nullptr));
-    };
+concept InPlaceCodec = LinkCodec<C> &&
+    requires(const typename C::Compiled& compiled, typename C::Value& value) {
+    C::ApplyInto(compiled, value, static_cast<const TemplateInstance*>(nullptr));
+};
 
 namespace detail {
 template <class C>
@@ -94,8 +96,7 @@ struct Codec<bool> {
 };
 
 template <class V>
-    requires(std::integral<V> && !std::same_as<V, bool>)
-struct Codec<V> {
+requires(std::integral<V> && !std::same_as<V, bool>) struct Codec<V> {
     using Value = V;
     static constexpr std::intmax_t MIN = std::numeric_limits<V>::min();
     static constexpr std::uintmax_t MAX = std::numeric_limits<V>::max();

@@ -89,8 +89,7 @@ public:
 
     // A method without parameters that templates may bind to events (a result is ignored).
     template <class B, class R>
-        requires std::derived_from<C, B>
-    ComponentTypeBuilder& Method(std::string methodName, R (B::*method)()) {
+    requires std::derived_from<C, B> ComponentTypeBuilder& Method(std::string methodName, R (B::*method)()) {
         type->methods.push_back({std::move(methodName), [method](const Json* argument, ReadContext& ctx) {
                                      if (argument) {
                                          ctx.Error(Expected("no argument", *argument));
@@ -105,8 +104,7 @@ public:
 
     // A method with one parameter; the template gives its argument, read with the parameter's codec.
     template <class B, class R, class P>
-        requires std::derived_from<C, B>
-    ComponentTypeBuilder& Method(std::string methodName, R (B::*method)(P)) {
+    requires std::derived_from<C, B> ComponentTypeBuilder& Method(std::string methodName, R (B::*method)(P)) {
         using Parameter = std::remove_cvref_t<P>;
         // A string_view parameter gets a string that the bound call owns.
         using Value = std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, Parameter>;
@@ -141,14 +139,14 @@ class ComponentTypes {
 public:
     // With the fields of the class's own declaration (RecordFields), or none.
     template <class C>
-        requires std::derived_from<C, Component>
+    requires std::derived_from<C, Component>
     static ComponentTypeBuilder<C> Register(std::string name) {
         if constexpr (DeclaredRecord<C>) return Register<C>(std::move(name), RecordFields<C>::Get());
         else return Register<C>(std::move(name), FieldSet<C>{});
     }
 
     template <class C>
-        requires std::derived_from<C, Component>
+    requires std::derived_from<C, Component>
     static ComponentTypeBuilder<C> Register(std::string name, const FieldSet<C>& fields) {
         auto builder = Register<C>(std::move(name), fields, nullptr);
         builder.Factory([](SceneObject& object) { return object.AddComponent<C>(); });
@@ -157,7 +155,7 @@ public:
 
     // With a factory of its own, for components that are not made by AddComponent<C>().
     template <class C>
-        requires std::derived_from<C, Component>
+    requires std::derived_from<C, Component>
     static ComponentTypeBuilder<C> Register(std::string name, const FieldSet<C>& fields,
                                             std::function<C*(SceneObject&)> factory) {
         auto type = std::make_shared<ComponentType>(std::move(name), std::type_index(typeid(C)),

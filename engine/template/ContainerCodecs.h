@@ -43,9 +43,7 @@ struct Codec<std::vector<V>> {
         return values;
     }
 
-    static Json Encode(const Value& values)
-        requires EncodableCodec<Element>
-    {
+    static Json Encode(const Value& values) requires EncodableCodec<Element> {
         Json array = Json::array();
         for (const auto& value : values) array.push_back(Element::Encode(value));
         return array;
@@ -82,9 +80,7 @@ struct Codec<std::array<V, N>> {
         return values;
     }
 
-    static Json Encode(const Value& values)
-        requires EncodableCodec<Element>
-    {
+    static Json Encode(const Value& values) requires EncodableCodec<Element> {
         Json array = Json::array();
         for (const auto& value : values) array.push_back(Element::Encode(value));
         return array;
@@ -119,7 +115,7 @@ struct MapKey<E> {
 // A JSON object whose member names are the keys (strings, or names of a declared enumeration).
 // One entry that does not fit leaves the whole table as it was.
 template <class K, class V>
-    requires requires { detail::MapKey<K>::ToName(std::declval<const K&>()); }
+requires requires { detail::MapKey<K>::ToName(std::declval<const K&>()); }
 struct Codec<std::map<K, V>> {
     using Value = std::map<K, V>;
     using Element = Codec<V>;
@@ -150,9 +146,7 @@ struct Codec<std::map<K, V>> {
         return values;
     }
 
-    static Json Encode(const Value& values)
-        requires EncodableCodec<Element>
-    {
+    static Json Encode(const Value& values) requires EncodableCodec<Element> {
         JsonObjectBuilder object;
         for (const auto& [key, value] : values)
             object[detail::MapKey<K>::ToName(key)] = Element::Encode(value);

@@ -58,7 +58,7 @@ std::string EnumChoices() {
 }  // namespace detail
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
     using Value = E;
     using Underlying = std::underlying_type_t<E>;

@@ -13,8 +13,6 @@ std::string Number(double value) {
 
 }  // namespace
 
-std::string RangeText(double min, double max) {
-    return "from " + Number(min) + " to " + Number(max);
-}
+std::string RangeText(double min, double max) { return "from " + Number(min) + " to " + Number(max); }
 
 }  // namespace engine::detail

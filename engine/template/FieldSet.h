@@ -163,8 +163,8 @@ class FieldSet {
 public:
     // A data member (of T or of a base of T); C overrides the codec of the member's type.
     template <class C = void, class V, class B>
-        requires(std::derived_from<T, B> && !std::is_function_v<V>)
-    FieldSet& Add(std::string name, V B::*member) {
+    requires(std::derived_from<T, B> && !std::is_function_v<V>) FieldSet& Add(std::string name,
+                                                                              V B::*member) {
         using Used = CodecFor<C, V>;
         static_assert(std::is_same_v<typename Used::Value, V>, "the codec reads another type");
         return Push(std::make_shared<MemberField<T, Used, V B::*>>(std::move(name), member));
@@ -205,16 +205,14 @@ public:
 
     // Declares the fields of a base class first, as the base declared them.
     template <class B>
-        requires std::derived_from<T, B>
-    FieldSet& Inherit(const FieldSet<B>& base) {
+    requires std::derived_from<T, B> FieldSet& Inherit(const FieldSet<B>& base) {
         for (const auto& field : base.All()) Push(std::make_shared<AdaptedField<T, B>>(field));
         return *this;
     }
 
     // Takes the fields of a class derived from T, to be set only on objects of that class.
     template <class D>
-        requires std::derived_from<D, T>
-    FieldSet& Adopt(const FieldSet<D>& derived) {
+    requires std::derived_from<D, T> FieldSet& Adopt(const FieldSet<D>& derived) {
         for (const auto& field : derived.All()) Push(std::make_shared<AdaptedField<T, D>>(field));
         return *this;
     }
@@ -281,9 +279,9 @@ template <class T>
 struct RecordFields;
 
 template <class T>
-    requires requires {
-        { T::Fields() } -> std::convertible_to<const FieldSet<T>&>;
-    }
+requires requires {
+    { T::Fields() } -> std::convertible_to<const FieldSet<T>&>;
+}
 struct RecordFields<T> {
     static const FieldSet<T>& Get() { return T::Fields(); }
 };

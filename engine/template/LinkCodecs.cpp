@@ -131,10 +131,8 @@ std::optional<Codec<TemplateAction>::Compiled> Codec<TemplateAction>::Compile(co
     for (size_t i = 0; i < json.size(); ++i) {
         auto scope = ctx.Index(i);
         auto call = CompileCall(json[i], ctx);
-        if (call)
-            calls.push_back(std::move(*call));
-        else
-            fits = false;
+        if (call) calls.push_back(std::move(*call));
+        else fits = false;
     }
     if (!fits) return std::nullopt;
     return calls;

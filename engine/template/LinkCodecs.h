@@ -69,7 +69,7 @@ struct Codec<Transform*> {
 };
 
 template <class C>
-    requires std::derived_from<C, Component>
+requires std::derived_from<C, Component>
 struct Codec<C*> {
     using Value = C*;
     using Compiled = NodeLink;
@@ -82,7 +82,7 @@ struct Codec<C*> {
 };
 
 template <class C>
-    requires std::derived_from<C, Component>
+requires std::derived_from<C, Component>
 struct Codec<Ref<C>> {
     using Value = Ref<C>;
     using Compiled = NodeLink;

@@ -1,6 +1,5 @@
 #include "engine/template/ReadContext.h"
 
-
 namespace engine {
 namespace {
 

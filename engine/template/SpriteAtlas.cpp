@@ -54,9 +54,7 @@ AtlasCache& Cache() {
     return cache;
 }
 
-std::string Prefix(std::string_view path) {
-    return "Atlas \"" + std::string(path) + "\": ";
-}
+std::string Prefix(std::string_view path) { return "Atlas \"" + std::string(path) + "\": "; }
 
 // Logs the issues of one part of the file; returns whether any was an error.
 bool Report(const std::string& path, const std::vector<FieldIssue>& issues, std::string_view where) {

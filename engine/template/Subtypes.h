@@ -31,8 +31,7 @@ public:
 
     // D's fields come from its own declaration, which normally inherits those of B.
     template <class D>
-        requires(std::derived_from<D, B> && DeclaredRecord<D>)
-    SubtypeSet& Add(std::string typeName) {
+    requires(std::derived_from<D, B>&& DeclaredRecord<D>) SubtypeSet& Add(std::string typeName) {
         Entry entry{std::move(typeName), std::type_index(typeid(D)), nullptr, nullptr};
         entry.compile = [](const Json& json, ReadContext& ctx) -> Builder {
             auto appliers = RecordFields<D>::Get().Compile(json, ctx, {TYPE_MEMBER});
@@ -77,9 +76,9 @@ template <class B>
 struct RecordSubtypes;
 
 template <class B>
-    requires requires {
-        { B::Subtypes() } -> std::convertible_to<const SubtypeSet<B>&>;
-    }
+requires requires {
+    { B::Subtypes() } -> std::convertible_to<const SubtypeSet<B>&>;
+}
 struct RecordSubtypes<B> {
     static const SubtypeSet<B>& Get() { return B::Subtypes(); }
 };

@@ -30,9 +30,7 @@ const FieldSet<SceneObject>& ObjectFields() {
     return fields;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string LastPart(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -79,10 +77,8 @@ void TemplateCompiler::Scan(const Json& json, int parent) {
     built.nodePath = node.path;
     built.parent = parent;
     if (auto found = json.find("active"); found != json.end()) {
-        if (found->is_boolean())
-            built.active = found->get<bool>();
-        else
-            Fault("field \"active\" at " + Quoted(node.path) + ": " + Expected("true or false", *found));
+        if (found->is_boolean()) built.active = found->get<bool>();
+        else Fault("field \"active\" at " + Quoted(node.path) + ": " + Expected("true or false", *found));
     }
     if (auto found = json.find("components"); found != json.end())
         node.components = ScanComponents(*found, node.path);
@@ -100,8 +96,7 @@ void TemplateCompiler::Scan(const Json& json, int parent) {
     }
     for (size_t i = 0; i < children->size(); ++i) {
         const Json& child = (*children)[i];
-        if (child.is_object())
-            Scan(child, index);
+        if (child.is_object()) Scan(child, index);
         else
             Fault("field \"children[" + std::to_string(i) + "]\" at " + Quoted(nodePath) + ": " +
                   Expected("an object", child));

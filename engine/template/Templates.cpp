@@ -25,9 +25,7 @@ TemplateCache& Cache() {
     return cache;
 }
 
-std::string Prefix(std::string_view path) {
-    return "Template \"" + std::string(path) + "\": ";
-}
+std::string Prefix(std::string_view path) { return "Template \"" + std::string(path) + "\": "; }
 
 }  // namespace
 

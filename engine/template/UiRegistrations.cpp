@@ -43,14 +43,10 @@ struct RecordFields<LayoutPadding> {
 };
 
 constexpr EnumMember<TextAlign> TEXT_ALIGNS[] = {
-    {"UpperLeft", TextAlign::UpperLeft},
-    {"UpperCenter", TextAlign::UpperCenter},
-    {"UpperRight", TextAlign::UpperRight},
-    {"MiddleLeft", TextAlign::MiddleLeft},
-    {"MiddleCenter", TextAlign::MiddleCenter},
-    {"MiddleRight", TextAlign::MiddleRight},
-    {"LowerLeft", TextAlign::LowerLeft},
-    {"LowerCenter", TextAlign::LowerCenter},
+    {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+    {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
+    {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+    {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
     {"LowerRight", TextAlign::LowerRight},
 };
 constexpr std::span<const EnumMember<TextAlign>> EnumMembers(TextAlign) { return TEXT_ALIGNS; }
@@ -142,9 +138,7 @@ constexpr EnumMember<AspectMode> ASPECT_MODES[] = {
     {"FitInParent", AspectMode::FitInParent},
     {"EnvelopeParent", AspectMode::EnvelopeParent},
 };
-constexpr std::span<const EnumMember<AspectMode>> EnumMembers(AspectMode) {
-    return ASPECT_MODES;
-}
+constexpr std::span<const EnumMember<AspectMode>> EnumMembers(AspectMode) { return ASPECT_MODES; }
 
 namespace detail {
 namespace {

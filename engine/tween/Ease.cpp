@@ -38,74 +38,47 @@ float Power(float t, int n) {
     return r;
 }
 
-float InPower(float t, int n) {
-    return Power(t, n);
-}
-float OutPower(float t, int n) {
-    return 1 - Power(1 - t, n);
-}
+float InPower(float t, int n) { return Power(t, n); }
+float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
 float InOutPower(float t, int n) {
     return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
 
 float Curve(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return 1 - std::cos(t * PI / 2);
-        case Ease::OutSine:
-            return std::sin(t * PI / 2);
-        case Ease::InOutSine:
-            return -(std::cos(PI * t) - 1) / 2;
-        case Ease::InQuad:
-            return InPower(t, 2);
-        case Ease::OutQuad:
-            return OutPower(t, 2);
-        case Ease::InOutQuad:
-            return InOutPower(t, 2);
-        case Ease::InCubic:
-            return InPower(t, 3);
-        case Ease::OutCubic:
-            return OutPower(t, 3);
-        case Ease::InOutCubic:
-            return InOutPower(t, 3);
-        case Ease::InQuart:
-            return InPower(t, 4);
-        case Ease::OutQuart:
-            return OutPower(t, 4);
-        case Ease::InOutQuart:
-            return InOutPower(t, 4);
-        case Ease::InQuint:
-            return InPower(t, 5);
-        case Ease::OutQuint:
-            return OutPower(t, 5);
-        case Ease::InOutQuint:
-            return InOutPower(t, 5);
-        case Ease::InExpo:
-            return std::exp2(10 * t - 10);
-        case Ease::OutExpo:
-            return 1 - std::exp2(-10 * t);
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1 - std::cos(t * PI / 2);
+        case Ease::OutSine: return std::sin(t * PI / 2);
+        case Ease::InOutSine: return -(std::cos(PI * t) - 1) / 2;
+        case Ease::InQuad: return InPower(t, 2);
+        case Ease::OutQuad: return OutPower(t, 2);
+        case Ease::InOutQuad: return InOutPower(t, 2);
+        case Ease::InCubic: return InPower(t, 3);
+        case Ease::OutCubic: return OutPower(t, 3);
+        case Ease::InOutCubic: return InOutPower(t, 3);
+        case Ease::InQuart: return InPower(t, 4);
+        case Ease::OutQuart: return OutPower(t, 4);
+        case Ease::InOutQuart: return InOutPower(t, 4);
+        case Ease::InQuint: return InPower(t, 5);
+        case Ease::OutQuint: return OutPower(t, 5);
+        case Ease::InOutQuint: return InOutPower(t, 5);
+        case Ease::InExpo: return std::exp2(10 * t - 10);
+        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InOutExpo:
             return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-        case Ease::InCirc:
-            return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc:
-            return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-        case Ease::InElastic:
-            return -std::exp2(10 * t - 10) * std::sin((t * 10 - 10.75f) * ELASTIC_PERIOD);
-        case Ease::OutElastic:
-            return std::exp2(-10 * t) * std::sin((t * 10 - 0.75f) * ELASTIC_PERIOD) + 1;
+        case Ease::InElastic: return -std::exp2(10 * t - 10) * std::sin((t * 10 - 10.75f) * ELASTIC_PERIOD);
+        case Ease::OutElastic: return std::exp2(-10 * t) * std::sin((t * 10 - 0.75f) * ELASTIC_PERIOD) + 1;
         case Ease::InOutElastic:
             return t < 0.5f
                        ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * ELASTIC_IN_OUT_PERIOD)) / 2
                        : std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * ELASTIC_IN_OUT_PERIOD) / 2 +
                              1;
-        case Ease::InBack:
-            return C3 * t * t * t - C1 * t * t;
+        case Ease::InBack: return C3 * t * t * t - C1 * t * t;
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + C3 * u * u * u + C1 * u * u;
@@ -113,10 +86,8 @@ float Curve(Ease ease, float t) {
         case Ease::InOutBack:
             return t < 0.5f ? (4 * t * t * ((C2 + 1) * 2 * t - C2)) / 2
                             : ((2 * t - 2) * (2 * t - 2) * ((C2 + 1) * (t * 2 - 2) + C2) + 2) / 2;
-        case Ease::InBounce:
-            return 1 - OutBounce(1 - t);
-        case Ease::OutBounce:
-            return OutBounce(t);
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
+        case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }

@@ -29,14 +29,10 @@ void SequenceHandle::Place(const char* what, double at, const TweenHandleBase& t
     if (!sequence) return;
     const std::shared_ptr<detail::TweenNode> child = NodeOf(tween).lock();
     std::string refusal;
-    if (!child || child->Over())
-        refusal = "the tween is gone";
-    else if (child.get() == sequence)
-        refusal = "a sequence cannot hold itself";
-    else if (child->IsNested())
-        refusal = "the tween is already in a sequence";
-    else if (child->evaluated)
-        refusal = "the tween has already started playing";
+    if (!child || child->Over()) refusal = "the tween is gone";
+    else if (child.get() == sequence) refusal = "a sequence cannot hold itself";
+    else if (child->IsNested()) refusal = "the tween is already in a sequence";
+    else if (child->evaluated) refusal = "the tween has already started playing";
     if (!refusal.empty()) {
         Log::Warning(std::string("Sequence.") + what + ": " + refusal + "; ignored");
         return;

@@ -51,13 +51,9 @@ detail::TweenNode* TweenHandleBase::Unstarted(std::string_view what) const {
     return tween;
 }
 
-void TweenHandleBase::Pause() const {
-    SetPaused(true, "Pause");
-}
+void TweenHandleBase::Pause() const { SetPaused(true, "Pause"); }
 
-void TweenHandleBase::Play() const {
-    SetPaused(false, "Play");
-}
+void TweenHandleBase::Play() const { SetPaused(false, "Play"); }
 
 void TweenHandleBase::SetPaused(bool paused, const char* what) const {
     const auto tween = node.lock();

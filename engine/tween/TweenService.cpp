@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-bool Live(const detail::TweenNode& node) {
-    return !node.IsNested() && !node.Over();
-}
+bool Live(const detail::TweenNode& node) { return !node.IsNested() && !node.Over(); }
 
 bool HasId(const detail::TweenNode& node, int id) {
     const int* own = std::get_if<int>(&node.id);

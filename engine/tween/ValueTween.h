@@ -11,12 +11,8 @@
 namespace engine::detail {
 
 // Interpolation of the tweened kinds of value; progress 0 and 1 give the ends exactly.
-inline float Interpolate(float a, float b, float p) {
-    return p == 0 ? a : p == 1 ? b : a + (b - a) * p;
-}
-inline double Interpolate(double a, double b, float p) {
-    return p == 0 ? a : p == 1 ? b : a + (b - a) * p;
-}
+inline float Interpolate(float a, float b, float p) { return p == 0 ? a : p == 1 ? b : a + (b - a) * p; }
+inline double Interpolate(double a, double b, float p) { return p == 0 ? a : p == 1 ? b : a + (b - a) * p; }
 inline int Interpolate(int a, int b, float p) {
     if (p == 0) return a;
     if (p == 1) return b;

@@ -43,13 +43,9 @@ AspectRatioFitter::AspectRatioFitter() {
     LayoutService::Instance();
 }
 
-AspectRatioFitter::~AspectRatioFitter() {
-    UiRegistry::Instance().Remove(this);
-}
+AspectRatioFitter::~AspectRatioFitter() { UiRegistry::Instance().Remove(this); }
 
-void AspectRatioFitter::OnEnable() {
-    Apply();
-}
+void AspectRatioFitter::OnEnable() { Apply(); }
 
 void AspectRatioFitter::SetAspectMode(AspectMode value) {
     if (aspectMode == value) return;
@@ -77,13 +73,13 @@ bool AspectRatioFitter::Apply() {
     if (!rect) return false;
     const Placement before = PlacementOf(*rect);
     switch (aspectMode) {
-        case AspectMode::None:
-            break;
+        case AspectMode::None: break;
         case AspectMode::WidthControlsHeight:
             rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect->Rect().width / aspectRatio);
             break;
         case AspectMode::HeightControlsWidth:
-            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect->Rect().height * aspectRatio);
+            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                            rect->Rect().height * aspectRatio);
             break;
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {

@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-float SafeDivide(float a, float b) {
-    return b == 0 ? a : a / b;
-}
+float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
 
 // The object's first enabled canvas, on an active object.
 Canvas* EnabledCanvas(const SceneObject& node) {
@@ -28,13 +26,9 @@ Canvas* EnabledCanvas(const SceneObject& node) {
 
 }  // namespace
 
-Canvas::Canvas() {
-    UiRegistry::Instance().Add(this);
-}
+Canvas::Canvas() { UiRegistry::Instance().Add(this); }
 
-Canvas::~Canvas() {
-    UiRegistry::Instance().Remove(this);
-}
+Canvas::~Canvas() { UiRegistry::Instance().Remove(this); }
 
 void Canvas::Awake() {
     if (!Owner().GetComponent<RectTransform>()) Owner().AddComponent<RectTransform>();
@@ -46,9 +40,7 @@ void Canvas::OnEnable() {
     UiRegistry::MarkVisualChange();
 }
 
-void Canvas::OnDisable() {
-    UiRegistry::MarkVisualChange();
-}
+void Canvas::OnDisable() { UiRegistry::MarkVisualChange(); }
 
 void Canvas::SetRenderMode(RenderMode value) {
     if (renderMode == value) return;
@@ -106,9 +98,7 @@ int Canvas::SortingOrderInEffect() const {
     return Of(*Owner().Parent())->SortingOrderInEffect();
 }
 
-float Canvas::GetScaleFactor() const {
-    return RootCanvas()->appliedScale;
-}
+float Canvas::GetScaleFactor() const { return RootCanvas()->appliedScale; }
 
 const Camera* Canvas::RenderCamera() const {
     const Canvas* root = RootCanvas();

@@ -10,12 +10,8 @@ void CanvasGroup::SetAlpha(float value) {
     UiRegistry::MarkVisualChange();
 }
 
-void CanvasGroup::OnEnable() {
-    UiRegistry::MarkVisualChange();
-}
+void CanvasGroup::OnEnable() { UiRegistry::MarkVisualChange(); }
 
-void CanvasGroup::OnDisable() {
-    UiRegistry::MarkVisualChange();
-}
+void CanvasGroup::OnDisable() { UiRegistry::MarkVisualChange(); }
 
 }  // namespace engine

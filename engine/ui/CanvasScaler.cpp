@@ -66,22 +66,16 @@ void CanvasScaler::SetDefaultSpriteDpi(float value) {
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screenSize) const {
     switch (uiScaleMode) {
-        case ScaleMode::ConstantPixelSize:
-            return scaleFactor;
-        case ScaleMode::ConstantPhysicalSize:
-            return Screen::Dpi() / defaultSpriteDpi;
-        case ScaleMode::ScaleWithScreenSize:
-            break;
+        case ScaleMode::ConstantPixelSize: return scaleFactor;
+        case ScaleMode::ConstantPhysicalSize: return Screen::Dpi() / defaultSpriteDpi;
+        case ScaleMode::ScaleWithScreenSize: break;
     }
     const float ratioW = screenSize.x / referenceResolution.x;
     const float ratioH = screenSize.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-            return std::min(ratioW, ratioH);
-        case ScreenMatchMode::Shrink:
-            return std::max(ratioW, ratioH);
-        case ScreenMatchMode::MatchWidthOrHeight:
-            break;
+        case ScreenMatchMode::Expand: return std::min(ratioW, ratioH);
+        case ScreenMatchMode::Shrink: return std::max(ratioW, ratioH);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     const float logW = std::log2(ratioW);
     const float logH = std::log2(ratioH);

@@ -11,7 +11,8 @@ void DrawList::AddMesh(std::string texture, std::vector<DrawVertex> vertices, st
     commands.push_back(std::move(c));
 }
 
-void DrawList::AddQuad(const std::string& texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color color) {
+void DrawList::AddQuad(const std::string& texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
+                       Color color) {
     std::vector<DrawVertex> v{{corners[0], {uvMin.x, uvMin.y}, color},
                               {corners[1], {uvMax.x, uvMin.y}, color},
                               {corners[2], {uvMax.x, uvMax.y}, color},

@@ -16,7 +16,17 @@ struct DrawVertex {
 };
 
 // Horizontal and vertical placement of text inside its rectangle.
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // One thing to draw, in drawing order. Backends draw meshes with their texture (none: plain colour),
 // texts with the UI font, and keep a stack of clip rectangles.
@@ -49,8 +59,8 @@ public:
     void AddMesh(std::string texture, std::vector<DrawVertex> vertices, std::vector<uint32_t> indices);
     // A quad with corners in order top-left, top-right, bottom-right, bottom-left, uv over the given range.
     void AddQuad(const std::string& texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color color);
-    void AddText(std::string text, float x, float y, float w, float h, float fontSize, Color color, TextAlign align,
-                 bool wrap);
+    void AddText(std::string text, float x, float y, float w, float h, float fontSize, Color color,
+                 TextAlign align, bool wrap);
     void PushClip(float x, float y, float w, float h);
     void PopClip();
 

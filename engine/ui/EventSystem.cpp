@@ -49,9 +49,7 @@ RaycastResult FrontHit(Vec2 screenPoint) {
 
 EventSystem::EventSystem() = default;
 
-EventSystem::~EventSystem() {
-    UiRegistry::Instance().Remove(this);
-}
+EventSystem::~EventSystem() { UiRegistry::Instance().Remove(this); }
 
 EventSystem* EventSystem::Current() {
     const auto& systems = UiRegistry::Instance().EventSystems();

@@ -23,9 +23,7 @@ RectF Graphic::GetRect() const {
     return rect ? rect->Rect() : RectF{};
 }
 
-Canvas* Graphic::GetCanvas() const {
-    return Canvas::Of(Owner());
-}
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(Owner()); }
 
 void Graphic::PopulateMesh(DrawList& list, const DrawContext& context) const {
     if (context.rect.width <= 0 || context.rect.height <= 0) return;

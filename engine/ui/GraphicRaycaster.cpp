@@ -15,9 +15,7 @@ CanvasWalk& Walk() {
     return *walk;
 }
 
-bool HasRect(const RectF& r) {
-    return r.width > 0 && r.height > 0;
-}
+bool HasRect(const RectF& r) { return r.width > 0 && r.height > 0; }
 
 const GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
     if (!canvas) return nullptr;
@@ -26,9 +24,7 @@ const GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
     return nullptr;
 }
 
-bool FacesCamera(const Graphic& graphic) {
-    return graphic.GetTransform().Rotation().Rotate({0, 0, 1}).z > 0;
-}
+bool FacesCamera(const Graphic& graphic) { return graphic.GetTransform().Rotation().Rotate({0, 0, 1}).z > 0; }
 
 }  // namespace
 

@@ -77,20 +77,15 @@ void Image::PopulateMesh(DrawList& list, const DrawContext& context) const {
     mesh.vertices.clear();
     mesh.indices.clear();
     switch (type) {
-        case Type::Simple:
-            ImageMesh::Simple(mesh, rect, uv);
-            break;
+        case Type::Simple: ImageMesh::Simple(mesh, rect, uv); break;
         case Type::Sliced:
-            if (shown && shown->HasBorder())
-                ImageMesh::Sliced(mesh, rect, uv, *shown);
-            else
-                ImageMesh::Simple(mesh, rect, uv);
+            if (shown && shown->HasBorder()) ImageMesh::Sliced(mesh, rect, uv, *shown);
+            else ImageMesh::Simple(mesh, rect, uv);
             break;
         case Type::Filled:
             if (shown && shown->HasBorder())
                 ImageMesh::SlicedFilled(mesh, rect, uv, *shown, fillMethod, fillOrigin, fillAmount);
-            else
-                ImageMesh::Filled(mesh, rect, uv, fillMethod, fillOrigin, fillClockwise, fillAmount);
+            else ImageMesh::Filled(mesh, rect, uv, fillMethod, fillOrigin, fillClockwise, fillAmount);
             break;
     }
     if (mesh.indices.empty()) return;

@@ -132,10 +132,10 @@ SliceGrid Slices(const RectF& rect, UvRect uv, const Sprite& sprite) {
     const float dv = uv.max.y - uv.min.y;
     return {{rect.x, rect.x + left, rect.XMax() - right, rect.XMax()},
             {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()},
-            {uv.min.x, uv.min.x + du * sprite.borderLeft / spriteSize.x, uv.max.x - du * sprite.borderRight / spriteSize.x,
-             uv.max.x},
-            {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y, uv.min.y + dv * sprite.borderTop / spriteSize.y,
-             uv.min.y}};
+            {uv.min.x, uv.min.x + du * sprite.borderLeft / spriteSize.x,
+             uv.max.x - du * sprite.borderRight / spriteSize.x, uv.max.x},
+            {uv.max.y, uv.max.y - dv * sprite.borderBottom / spriteSize.y,
+             uv.min.y + dv * sprite.borderTop / spriteSize.y, uv.min.y}};
 }
 
 // Cuts one axis of the grid at [low, high], moving texture coordinates with the cut edges.
@@ -209,10 +209,12 @@ void ImageMesh::SlicedFilled(ImageMeshData& mesh, const RectF& rect, UvRect uv, 
     }
     SliceGrid grid = Slices(rect, uv, sprite);
     if (method == Image::FillMethod::Horizontal) {
-        if (origin == Image::ORIGIN_RIGHT) Crop(grid.xs, grid.us, rect.XMax() - rect.width * amount, rect.XMax());
+        if (origin == Image::ORIGIN_RIGHT)
+            Crop(grid.xs, grid.us, rect.XMax() - rect.width * amount, rect.XMax());
         else Crop(grid.xs, grid.us, rect.x, rect.x + rect.width * amount);
     } else {
-        if (origin == Image::ORIGIN_TOP) Crop(grid.ys, grid.vs, rect.YMax() - rect.height * amount, rect.YMax());
+        if (origin == Image::ORIGIN_TOP)
+            Crop(grid.ys, grid.vs, rect.YMax() - rect.height * amount, rect.YMax());
         else Crop(grid.ys, grid.vs, rect.y, rect.y + rect.height * amount);
     }
     EmitGrid(mesh, grid);
@@ -224,20 +226,14 @@ void ImageMesh::Filled(ImageMeshData& mesh, const RectF& rect, UvRect uv, Image:
     if (amount <= 0) return;
     switch (method) {
         case Image::FillMethod::Horizontal:
-            if (origin == Image::ORIGIN_RIGHT)
-                Quad(mesh, rect, uv, 1 - amount, 0, 1, 1);
-            else
-                Quad(mesh, rect, uv, 0, 0, amount, 1);
+            if (origin == Image::ORIGIN_RIGHT) Quad(mesh, rect, uv, 1 - amount, 0, 1, 1);
+            else Quad(mesh, rect, uv, 0, 0, amount, 1);
             return;
         case Image::FillMethod::Vertical:
-            if (origin == Image::ORIGIN_TOP)
-                Quad(mesh, rect, uv, 0, 1 - amount, 1, 1);
-            else
-                Quad(mesh, rect, uv, 0, 0, 1, amount);
+            if (origin == Image::ORIGIN_TOP) Quad(mesh, rect, uv, 0, 1 - amount, 1, 1);
+            else Quad(mesh, rect, uv, 0, 0, 1, amount);
             return;
-        case Image::FillMethod::Radial360:
-            Radial(mesh, rect, uv, origin, clockwise, amount);
-            return;
+        case Image::FillMethod::Radial360: Radial(mesh, rect, uv, origin, clockwise, amount); return;
     }
 }
 

@@ -21,12 +21,8 @@ void LayoutElement::SetIgnoreLayout(bool value) {
     LayoutService::MarkForRebuild(Owner());
 }
 
-void LayoutElement::OnEnable() {
-    LayoutService::MarkForRebuild(Owner());
-}
+void LayoutElement::OnEnable() { LayoutService::MarkForRebuild(Owner()); }
 
-void LayoutElement::OnDisable() {
-    LayoutService::MarkForRebuild(Owner());
-}
+void LayoutElement::OnDisable() { LayoutService::MarkForRebuild(Owner()); }
 
 }  // namespace engine

@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-float Along(Vec2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float Clamp(float value, float lo, float hi) {
     if (value < lo) return lo;
@@ -29,13 +27,9 @@ LayoutGroup::LayoutGroup(bool isVertical) : vertical(isVertical) {
     LayoutService::Instance();
 }
 
-LayoutGroup::~LayoutGroup() {
-    UiRegistry::Instance().Remove(this);
-}
+LayoutGroup::~LayoutGroup() { UiRegistry::Instance().Remove(this); }
 
-void LayoutGroup::OnEnable() {
-    LayoutService::MarkForRebuild(Owner());
-}
+void LayoutGroup::OnEnable() { LayoutService::MarkForRebuild(Owner()); }
 
 void LayoutGroup::OnDisable() {
     if (Owner().Parent()) LayoutService::MarkForRebuild(*Owner().Parent());
@@ -168,10 +162,8 @@ void LayoutGroup::SetChildrenAlongAxis(const std::vector<RectTransform*>& childr
     float flexibleMultiplier = 0;
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
-        if (totals.flexible == 0)
-            position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
-        else if (totals.flexible > 0)
-            flexibleMultiplier = surplus / totals.flexible;
+        if (totals.flexible == 0) position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
+        else if (totals.flexible > 0) flexibleMultiplier = surplus / totals.flexible;
     }
     float minMaxLerp = 0;
     if (totals.min != totals.preferred)

@@ -4,12 +4,8 @@
 
 namespace engine {
 
-void RectMask2D::OnEnable() {
-    UiRegistry::MarkVisualChange();
-}
+void RectMask2D::OnEnable() { UiRegistry::MarkVisualChange(); }
 
-void RectMask2D::OnDisable() {
-    UiRegistry::MarkVisualChange();
-}
+void RectMask2D::OnDisable() { UiRegistry::MarkVisualChange(); }
 
 }  // namespace engine

@@ -8,13 +8,9 @@
 namespace engine {
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
-float& At(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 RectF ParentRect(const SceneObject* parent) {
     if (!parent) return {};
@@ -29,13 +25,9 @@ RectTransform::RectTransform() {
     LayoutService::Instance();
 }
 
-RectTransform::~RectTransform() {
-    UiRegistry::Instance().Remove(this);
-}
+RectTransform::~RectTransform() { UiRegistry::Instance().Remove(this); }
 
-bool RectTransform::ParentChanged() const {
-    return !initialised || Owner().Parent() != layoutParent;
-}
+bool RectTransform::ParentChanged() const { return !initialised || Owner().Parent() != layoutParent; }
 
 void RectTransform::Sync() const {
     if (ParentChanged()) const_cast<RectTransform*>(this)->Recalculate();
@@ -134,13 +126,9 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     syncedLocal = target;
 }
 
-Vec2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Mul(sizeDelta, pivot);
-}
+Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta, pivot); }
 
-Vec2 RectTransform::OffsetMax() const {
-    return AnchoredPosition() + Mul(sizeDelta, Vec2{1, 1} - pivot);
-}
+Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta, Vec2{1, 1} - pivot); }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 anchored = AnchoredPosition();
@@ -223,13 +211,9 @@ bool RectTransform::DriveAsCanvasRoot(Vec2 canvasSize) {
     return true;
 }
 
-void RectTransform::OnEnable() {
-    LayoutService::MarkForRebuild(Owner());
-}
+void RectTransform::OnEnable() { LayoutService::MarkForRebuild(Owner()); }
 
-void RectTransform::OnDisable() {
-    LayoutService::MarkForRebuild(Owner());
-}
+void RectTransform::OnDisable() { LayoutService::MarkForRebuild(Owner()); }
 
 void RectTransform::OnDestroy() {
     // Children now measure against no rectangle (GetComponent skips a component being destroyed).

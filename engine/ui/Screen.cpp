@@ -30,15 +30,9 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() {
-    return State().width;
-}
-int Screen::Height() {
-    return State().height;
-}
-Vec2 Screen::Size() {
-    return {static_cast<float>(State().width), static_cast<float>(State().height)};
-}
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+Vec2 Screen::Size() { return {static_cast<float>(State().width), static_cast<float>(State().height)}; }
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -52,9 +46,7 @@ void Screen::SetSize(int width, int height) {
     ++s.version;
 }
 
-float Screen::Dpi() {
-    return State().dpi;
-}
+float Screen::Dpi() { return State().dpi; }
 
 void Screen::SetDpi(float dpi) {
     if (!(dpi > 0)) {
@@ -67,8 +59,6 @@ void Screen::SetDpi(float dpi) {
     ++s.version;
 }
 
-uint64_t Screen::Version() {
-    return State().version;
-}
+uint64_t Screen::Version() { return State().version; }
 
 }  // namespace engine

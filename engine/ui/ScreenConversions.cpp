@@ -13,9 +13,7 @@ namespace {
 // Planes whose projected area is below this fraction of their true area count as edge-on.
 constexpr float MINIMUM_PROJECTED_FRACTION = 1e-5f;
 
-float Length(Vec3 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
+float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 Vec2 CameraCentre(const Camera* camera) {
     if (!camera) return {};

@@ -45,9 +45,7 @@ void Selectable::OnPointerUp(const PointerEventData& eventData) {
     ApplyState();
 }
 
-void Selectable::OnEnable() {
-    ApplyState();
-}
+void Selectable::OnEnable() { ApplyState(); }
 
 void Selectable::OnDisable() {
     pressed = false;
@@ -57,12 +55,9 @@ void Selectable::OnDisable() {
 void Selectable::ApplyState() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic || transition != Transition::ColorTint) return;
-    if (!IsInteractable())
-        graphic->SetTint(colors.disabled);
-    else if (pressed)
-        graphic->SetTint(colors.pressed);
-    else
-        graphic->SetTint(colors.normal);
+    if (!IsInteractable()) graphic->SetTint(colors.disabled);
+    else if (pressed) graphic->SetTint(colors.pressed);
+    else graphic->SetTint(colors.normal);
 }
 
 }  // namespace engine

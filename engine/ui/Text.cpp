@@ -86,9 +86,8 @@ bool Text::FitsAt(float size, const FontMetrics& metrics) const {
 
 const std::vector<std::string>& Text::Lines() const {
     const RectF rect = GetRect();
-    const float width = horizontalOverflow == HorizontalOverflow::Wrap
-                            ? rect.width
-                            : std::numeric_limits<float>::infinity();
+    const float width =
+        horizontalOverflow == HorizontalOverflow::Wrap ? rect.width : std::numeric_limits<float>::infinity();
     // Only best fit depends on the height.
     const float height = bestFit ? rect.height : 0;
     const FontMetrics& metrics = FontMetrics::Current();
@@ -140,8 +139,9 @@ float Text::PreferredHeight() const {
     const FontMetrics& metrics = FontMetrics::Current();
     size_t count = 0;
     if (bestFit) {
-        const float width = horizontalOverflow == HorizontalOverflow::Wrap ? GetRect().width
-                                                                            : std::numeric_limits<float>::infinity();
+        const float width = horizontalOverflow == HorizontalOverflow::Wrap
+                                ? GetRect().width
+                                : std::numeric_limits<float>::infinity();
         count = metrics.WrapLines(text, fontSize, width).size();
     } else {
         count = Lines().size();

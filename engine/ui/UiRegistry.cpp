@@ -10,13 +10,9 @@ UiRegistry& UiRegistry::Instance() {
     return *registry;
 }
 
-void UiRegistry::MarkVisualChange() {
-    ++Instance().visualVersion;
-}
+void UiRegistry::MarkVisualChange() { ++Instance().visualVersion; }
 
-uint64_t UiRegistry::VisualVersion() {
-    return Instance().visualVersion;
-}
+uint64_t UiRegistry::VisualVersion() { return Instance().visualVersion; }
 
 void UiRegistry::Add(RectTransform* rect) {
     rect->registryIndex = rectTransforms.size();

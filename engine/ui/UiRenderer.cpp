@@ -18,13 +18,9 @@ namespace {
 // collapsed to scale 0) draw nothing.
 constexpr float MINIMUM_PROJECTED_FRACTION = 1e-5f;
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-float Length(Vec3 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
+float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 bool Collapsed(Vec3 ex, Vec3 ey) {
     const float area = Length(ex) * Length(ey);

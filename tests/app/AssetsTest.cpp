@@ -39,9 +39,7 @@ std::vector<Asset> JsonAssets() {
     return assets;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool IsAtlas(const Asset& asset) {
     fs::path png = asset.file;

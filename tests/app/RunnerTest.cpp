@@ -8,12 +8,12 @@
 #include "frame/BaseUI.h"
 #include "tests/support/TestSupport.h"
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -28,10 +28,12 @@ public:
 
 protected:
     void OnOpen() override {
-        if (button) button->onClick.AddListener([this] {
-            ++taps;
-            if (label) label->SetText("已点击 " + std::to_string(taps) + " 次 · Tapped " + std::to_string(taps));
-        });
+        if (button)
+            button->onClick.AddListener([this] {
+                ++taps;
+                if (label)
+                    label->SetText("已点击 " + std::to_string(taps) + " 次 · Tapped " + std::to_string(taps));
+            });
     }
 
 private:
@@ -60,11 +62,11 @@ protected:
         ModuleTest::SetUp();
         static std::once_flag once;
         std::call_once(once, [] {
-            engine::ComponentTypes::Register<TapCounterView>(
-                "TapCounterView", engine::FieldSet<TapCounterView>()
-                                      .Inherit(Pim::BaseUI::Fields())
-                                      .Add("label", &TapCounterView::label)
-                                      .Add("button", &TapCounterView::button));
+            engine::ComponentTypes::Register<TapCounterView>("TapCounterView",
+                                                             engine::FieldSet<TapCounterView>()
+                                                                 .Inherit(Pim::BaseUI::Fields())
+                                                                 .Add("label", &TapCounterView::label)
+                                                                 .Add("button", &TapCounterView::button));
         });
         const fs::path assets = dir.Path() / "assets";
         fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
@@ -143,23 +145,28 @@ TEST_F(RunnerTest, TheEntranceCommandAndAResumeRouteToAnotherEntrance) {
     EXPECT_EQ(state["entrance"], "Slot");
     const engine::Json& lines = state["log"];
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back()["text"], "未找到对应视图配置 - [ PimSlotView ]") << "the slot view is not built yet";
+    EXPECT_EQ(lines.back()["text"], "未找到对应视图配置 - [ PimSlotView ]")
+        << "the slot view is not built yet";
 }
 
 TEST_F(RunnerTest, ABadLineStopsTheScriptNamingTheLine) {
     const std::string title = "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg/Safe/Title";
     EXPECT_EQ(RunScript("frames 10\ntap " + title + "\nframes 1\n"), 1);
-    EXPECT_NE(errors.find("script line 2 (tap " + title + "): \"" + title + "\" is not tappable where it stands"),
-              std::string::npos)
+    EXPECT_NE(
+        errors.find("script line 2 (tap " + title + "): \"" + title + "\" is not tappable where it stands"),
+        std::string::npos)
         << errors;
     EXPECT_EQ(RunScript("tap GameRoot/Nothing\n"), 1);
-    EXPECT_NE(errors.find("script line 1 (tap GameRoot/Nothing): no object at \"GameRoot/Nothing\""), std::string::npos)
+    EXPECT_NE(errors.find("script line 1 (tap GameRoot/Nothing): no object at \"GameRoot/Nothing\""),
+              std::string::npos)
         << errors;
 }
 
 TEST_F(RunnerTest, ASeedAndAScriptReplayToTheSameState) {
-    const std::string script = "wait 1\ntap GameRoot/GUI/UIRoot/ViewLayer/ClickGamePlay/Button\nentrance Slot\n"
-                               "pause\nresume\nwait 0.5\ndump " + (dir.Path() / "run.json").string() + "\n";
+    const std::string script =
+        "wait 1\ntap GameRoot/GUI/UIRoot/ViewLayer/ClickGamePlay/Button\nentrance Slot\n"
+        "pause\nresume\nwait 0.5\ndump " +
+        (dir.Path() / "run.json").string() + "\n";
     ASSERT_EQ(RunScript(script), 0) << errors;
     const engine::Json first = ReadDump("run.json");
     fs::remove_all(dir.Path() / "data");
@@ -197,7 +204,8 @@ TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngAtTheDesignResolution) {
     png.read(header, sizeof header);
     EXPECT_EQ(std::string(header + 1, 3), "PNG");
     auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
                (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
     };
     EXPECT_EQ(be32(16), 720);

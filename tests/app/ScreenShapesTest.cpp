@@ -134,7 +134,9 @@ TEST_P(ScreenShapesTest, TheLoadingScreenCoversTheScreenUndistortedWithItsConten
     const Shape shape = GetParam();
     const std::vector<uint32_t> pixels = Render(shape);
     ASSERT_EQ(pixels.size(), static_cast<size_t>(shape.width) * static_cast<size_t>(shape.height));
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(shape.width) + static_cast<size_t>(x)]; };
+    auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(shape.width) + static_cast<size_t>(x)];
+    };
     const auto w = static_cast<float>(shape.width);
     const auto h = static_cast<float>(shape.height);
 
@@ -179,9 +181,11 @@ TEST_P(ScreenShapesTest, TheLoadingScreenCoversTheScreenUndistortedWithItsConten
         const std::string& name = text->Owner().Name();
         const auto screenRect = app::ui_access::ScreenRect(text->Owner());
         ASSERT_TRUE(screenRect);
-        EXPECT_TRUE(InsideScreen({(*screenRect)[0], (*screenRect)[1], (*screenRect)[2], (*screenRect)[3]}, shape))
+        EXPECT_TRUE(
+            InsideScreen({(*screenRect)[0], (*screenRect)[1], (*screenRect)[2], (*screenRect)[3]}, shape))
             << name;
-        EXPECT_EQ(text->VisibleLines(), std::vector<std::string>{text->GetText()}) << name << " is wrapped or cut";
+        EXPECT_EQ(text->VisibleLines(), std::vector<std::string>{text->GetText()})
+            << name << " is wrapped or cut";
         EXPECT_LE(metrics.MeasureLine(text->GetText(), text->FittedFontSize()).x,
                   text->GetRectTransform()->Rect().width + 0.5f)
             << name << " runs out of its rectangle";
@@ -192,14 +196,18 @@ TEST_P(ScreenShapesTest, TheLoadingScreenCoversTheScreenUndistortedWithItsConten
     for (const char* path : {"Bg/Safe/Logo", "Bg/Safe/TitleShadow", "Bg/Safe/Title", "Bg/Safe/Subtitle"}) {
         const RectF r = On(path);
         int grass = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(shape.height, static_cast<int>(r.YMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(shape.width, static_cast<int>(r.XMax())); ++x)
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(shape.height, static_cast<int>(r.YMax())); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(shape.width, static_cast<int>(r.XMax())); ++x)
                 grass += IsGrass(at(x, y));
         EXPECT_EQ(grass, 0) << path << " overlaps the grass";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, testing::ValuesIn(SHAPES),
-                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+                         [](const testing::TestParamInfo<Shape>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 }  // namespace

@@ -18,7 +18,9 @@ public:
     std::string Tap(const std::string& path) override {
         return path == "Missing" ? "no object at \"Missing\"" : Note("tap " + path);
     }
-    std::string TapAt(float x, float y) override { return Note("tap-at " + std::to_string(int(x)) + "," + std::to_string(int(y))); }
+    std::string TapAt(float x, float y) override {
+        return Note("tap-at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
     std::string Drag(float, float, float, float, double) override { return Note("drag"); }
     std::string SetPaused(bool paused) override { return Note(paused ? "pause" : "resume"); }
     std::string Shot(const std::string& file) override { return Note("shot " + file); }
@@ -50,8 +52,9 @@ TEST(ScriptTest, RunsCommandsInOrderAndStopsAtTheFirstBadLineNamingIt) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runner.Run(in, out, err, false), 1);
-    EXPECT_EQ(session.calls, (std::vector<std::string>{"frames 3", "tap GameRoot/GUI/Button Name", "tap-at 360,640",
-                                                       "seed 42", "clock 1773576000000", "pause"}));
+    EXPECT_EQ(session.calls,
+              (std::vector<std::string>{"frames 3", "tap GameRoot/GUI/Button Name", "tap-at 360,640",
+                                        "seed 42", "clock 1773576000000", "pause"}));
     EXPECT_EQ(err.str(), "script line 9 (tap Missing): no object at \"Missing\"\n");
 }
 
@@ -76,8 +79,8 @@ TEST(ScriptTest, ADriverGetsOneAnswerForEveryLineAndABadLineDoesNotStopIt) {
 TEST(ScriptTest, RefusesMalformedArguments) {
     FakeSession session;
     app::ScriptRunner runner(session);
-    for (const std::string text : {"wait", "wait -1", "wait soon", "frames 1.5", "tap", "tap-at 1", "drag 1 2 3 4",
-                                   "seed x", "clock", "shot", "pause now", "wait nan"}) {
+    for (const std::string text : {"wait", "wait -1", "wait soon", "frames 1.5", "tap", "tap-at 1",
+                                   "drag 1 2 3 4", "seed x", "clock", "shot", "pause now", "wait nan"}) {
         engine::Json reply;
         EXPECT_FALSE(runner.Execute(*app::ParseScriptLine(text, 1), reply)) << text;
         EXPECT_EQ(reply["ok"], false) << text;
@@ -89,9 +92,10 @@ TEST(ScriptTest, RefusesMalformedArguments) {
 }
 
 TEST(OptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
-    const char* argv[] = {"pimgames", "--data-dir", "/tmp/x", "--entrance", "Slot", "--seed", "9",
-                          "--screenshot", "a.png", "--script", "-", "--window", "--size", "720x1560",
-                          "--renderer", "accelerated", "--until-shown", "Load"};
+    const char* argv[] = {
+        "pimgames",     "--data-dir",  "/tmp/x",        "--entrance", "Slot",     "--seed", "9",
+        "--screenshot", "a.png",       "--script",      "-",          "--window", "--size", "720x1560",
+        "--renderer",   "accelerated", "--until-shown", "Load"};
     std::string error;
     auto options = app::ParseOptions(18, argv, error);
     ASSERT_TRUE(options) << error;

@@ -292,9 +292,10 @@ TEST(EventManagerFailureTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     int first = 0;
     int second = 0;
     int heard = 0;
-    Pim::EventManager::addEventListener("EVENT_TEST_THROW", [](const std::any&) { throw std::runtime_error("bad view"); },
-                                        &first);
-    Pim::EventManager::addEventListener("EVENT_TEST_THROW", [&](const std::any&) { ++heard; }, &second);
+    Pim::EventManager::addEventListener(
+        "EVENT_TEST_THROW", [](const std::any&) { throw std::runtime_error("bad view"); }, &first);
+    Pim::EventManager::addEventListener(
+        "EVENT_TEST_THROW", [&](const std::any&) { ++heard; }, &second);
     Pim::EventManager::sendEvent("EVENT_TEST_THROW");
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),

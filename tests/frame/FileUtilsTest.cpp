@@ -14,7 +14,8 @@ struct Settings {
 };
 
 // Maps {"rows": n}; any other member or a wrong type is a warning.
-const JsonMapper<Settings> MAP_SETTINGS = [](const engine::Json& json, Settings& out, std::vector<std::string>& warnings) {
+const JsonMapper<Settings> MAP_SETTINGS = [](const engine::Json& json, Settings& out,
+                                             std::vector<std::string>& warnings) {
     for (const auto& [key, value] : json.items()) {
         if (key == "rows" && value.is_number_integer()) out.rows = value.get<int>();
         else warnings.push_back("unexpected member \"" + key + "\"");
@@ -25,7 +26,8 @@ class FileUtilsTest : public testing_support::ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        for (auto [name, text] : {std::pair{"good", R"({"rows": 9})"}, {"extra", R"({"rows": 9, "cols": 1})"},
+        for (auto [name, text] : {std::pair{"good", R"({"rows": 9})"},
+                                  {"extra", R"({"rows": 9, "cols": 1})"},
                                   {"broken", R"({"rows": )"}}) {
             std::filesystem::create_directories(dir.Path() / "Levels");
             std::ofstream(dir.Path() / "Levels" / (std::string(name) + ".json")) << text;

@@ -42,13 +42,14 @@ TEST_F(LoadViewTest, AFirstStartOnSlotPreloadsInOrderInitialisesOnceAndOpensTheS
         if (preload.total > 0 && preload.finsh == 0) planned = preload.tasks;
     }
     using Kind = Pim::ResourceKind;
-    EXPECT_EQ(planned, (std::vector<Pim::TaskParam>{{"Prefabs/Views/LoadView", Kind::ViewTemplate},
-                                                     {"Prefabs/Views/PimSlotView", Kind::ViewTemplate},
-                                                     {"Prefabs/Views/ClickGamePlay", Kind::ViewTemplate},
-                                                     {"Atlas/Common", Kind::SpriteAtlas},
-                                                     {"Atlas/Slot", Kind::SpriteAtlas},
-                                                     {"Prefabs/Views/PimSlotView", Kind::ViewTemplate},
-                                                     {"Prefabs/Views/PimSlotRewardView", Kind::ViewTemplate}}));
+    EXPECT_EQ(planned,
+              (std::vector<Pim::TaskParam>{{"Prefabs/Views/LoadView", Kind::ViewTemplate},
+                                           {"Prefabs/Views/PimSlotView", Kind::ViewTemplate},
+                                           {"Prefabs/Views/ClickGamePlay", Kind::ViewTemplate},
+                                           {"Atlas/Common", Kind::SpriteAtlas},
+                                           {"Atlas/Slot", Kind::SpriteAtlas},
+                                           {"Prefabs/Views/PimSlotView", Kind::ViewTemplate},
+                                           {"Prefabs/Views/PimSlotRewardView", Kind::ViewTemplate}}));
     Frames(20);
     EXPECT_EQ(firstLoadInits, 1);
     EXPECT_TRUE(UIManager::Instance().IsOpen("PimSlotView"));
@@ -65,19 +66,25 @@ TEST_F(LoadViewTest, ProgressIsReportedAfterEachTaskInOrderAndAnEmptyPreloadComp
     std::vector<std::string> finishedFirst;
     int completed = 0;
     auto& preload = PreloadManager::Instance();
-    preload.PreloadResources({}, [&](float) { ADD_FAILURE() << "no task, no progress"; }, [&] { ++completed; });
+    preload.PreloadResources(
+        {}, [&](float) { ADD_FAILURE() << "no task, no progress"; }, [&] { ++completed; });
     EXPECT_EQ(completed, 1);
 
-    const std::vector<Pim::Preload> set = {{{"Atlas/Common", "Atlas/Missing"}, Pim::ResourceKind::SpriteAtlas},
-                                           {{"UIConfig"}, Pim::ResourceKind::TextAsset},
-                                           {{"Audio/Sound/click"}, Pim::ResourceKind::AudioClip}};
-    preload.PreloadResources(set, [&](float p) {
-        progress.push_back(p);
-        finishedFirst.push_back(preload.tasks.empty() ? "" : preload.tasks.front().path);
-    }, [&] { ++completed; });
+    const std::vector<Pim::Preload> set = {
+        {{"Atlas/Common", "Atlas/Missing"}, Pim::ResourceKind::SpriteAtlas},
+        {{"UIConfig"}, Pim::ResourceKind::TextAsset},
+        {{"Audio/Sound/click"}, Pim::ResourceKind::AudioClip}};
+    preload.PreloadResources(
+        set,
+        [&](float p) {
+            progress.push_back(p);
+            finishedFirst.push_back(preload.tasks.empty() ? "" : preload.tasks.front().path);
+        },
+        [&] { ++completed; });
     Frames(12);
     EXPECT_EQ(progress, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
-    EXPECT_EQ(finishedFirst, (std::vector<std::string>{"Atlas/Missing", "UIConfig", "Audio/Sound/click", ""}));
+    EXPECT_EQ(finishedFirst,
+              (std::vector<std::string>{"Atlas/Missing", "UIConfig", "Audio/Sound/click", ""}));
     EXPECT_EQ(completed, 2) << "a missing resource still counts as done";
     EXPECT_EQ(preload.total, 0) << "reset after completion";
 }

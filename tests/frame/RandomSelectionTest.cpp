@@ -23,14 +23,12 @@ struct Prize {
     bool operator==(const Prize&) const = default;
 };
 
-int WeightOf(const Prize& prize) {
-    return prize.weight;
-}
+int WeightOf(const Prize& prize) { return prize.weight; }
 
 // Seeds the engine's generator and keeps an identically seeded reference, so a test knows every draw
 // before the code under test makes it.
 class RandomSelectionTest : public testing_support::ModuleTest {
-  protected:
+protected:
     void Seed(uint64_t seed) {
         engine::Random::Seed(seed);
         reference.Seed(seed);

@@ -39,7 +39,8 @@ TEST_F(SceneTreeExtensionTest, SetsLayersOnOneObjectOrTheWholeSubtree) {
 TEST_F(SceneTreeExtensionTest, CameraMasksNameExactlyTheirLayers) {
     const std::vector<std::string> names{"UI", "UIModel"};
     SceneTreeExtension::SetMask(*camera, names);
-    EXPECT_EQ(camera->cullingMask, RenderLayers::Bit(RenderLayers::UI) | RenderLayers::Bit(RenderLayers::UI_MODEL));
+    EXPECT_EQ(camera->cullingMask,
+              RenderLayers::Bit(RenderLayers::UI) | RenderLayers::Bit(RenderLayers::UI_MODEL));
     SceneTreeExtension::AllMask(*camera, false);
     EXPECT_EQ(camera->cullingMask, 0u);
     SceneTreeExtension::AllMask(*camera, true);

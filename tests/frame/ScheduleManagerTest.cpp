@@ -91,8 +91,11 @@ TEST_F(ScheduleManagerTest, StopBeforeTheFirstPassPreventsEveryTick) {
 }
 
 TEST_F(ScheduleManagerTest, FrameTimerTicksEveryFrameAfterItsDelay) {
-    ScheduleManager::AddFrame([this](bool isDone, float) { ticks.push_back({double(Time::FrameCount()), isDone, 0}); },
-                              2, false);
+    ScheduleManager::AddFrame(
+        [this](bool isDone, float) {
+            ticks.push_back({double(Time::FrameCount()), isDone, 0});
+        },
+        2, false);
     Frames(5);
     ASSERT_EQ(ticks.size(), 4u);
     EXPECT_EQ(ticks.front().at, 2);

@@ -29,22 +29,26 @@ void SpineTest::SetUp() {
     static std::once_flag once;
     std::call_once(once, [] {
         Pim::RegisterFrameComponents();
-        engine::ComponentTypes::Register<ProbeView>("ProbeView", engine::FieldSet<ProbeView>().Inherit(Pim::BaseUI::Fields()));
+        engine::ComponentTypes::Register<ProbeView>(
+            "ProbeView", engine::FieldSet<ProbeView>().Inherit(Pim::BaseUI::Fields()));
     });
     Journal().clear();
     Pim::EntranceBridge::Install(bridge);
     // The real loading view, toast and atlases, beside the test's own registry.
     const fs::path real = engine::Resources::Root();
-    for (const char* file : {"Prefabs/Views/LoadView.json", "Pim/Tips.json", "Atlas/Common.json", "Atlas/Common.png",
-                             "Atlas/Load.json", "Atlas/Load.png"}) {
+    for (const char* file : {"Prefabs/Views/LoadView.json", "Pim/Tips.json", "Atlas/Common.json",
+                             "Atlas/Common.png", "Atlas/Load.json", "Atlas/Load.png"}) {
         fs::create_directories((dir.Path() / file).parent_path());
         fs::copy_file(real / file, dir.Path() / file);
     }
-    WriteFile("BaseConfig.json", R"({"designResolution": [720, 1280], "scaleMode": 1, "match": 0.5, "maskColor": [0, 0, 0, 0.7]})");
+    WriteFile(
+        "BaseConfig.json",
+        R"({"designResolution": [720, 1280], "scaleMode": 1, "match": 0.5, "maskColor": [0, 0, 0, 0.7]})");
     engine::Resources::SetRoot(dir.Path());
 }
 
-engine::Json SpineTest::Probe(const std::string& viewName, bool mask, bool maskClose, const std::string& animation) {
+engine::Json SpineTest::Probe(const std::string& viewName, bool mask, bool maskClose,
+                              const std::string& animation) {
     return {{"viewName", viewName},
             {"templatePath", "Prefabs/Views/" + viewName},
             {"openAnimation", animation},
@@ -67,24 +71,26 @@ void SpineTest::Boot(const std::vector<engine::Json>& registrations, bool withLo
         const std::string name = registration["viewName"];
         const std::string path = registration["templatePath"];
         if (!fs::exists(dir.Path() / (path + ".json")) && path.find("Missing") == std::string::npos) {
-            WriteFile(path + ".json", engine::DumpJson({{"name", name},
-                                                        {"components",
-                                                         {{{"type", "RectTransform"}},
-                                                          {{"type", "Canvas"}},
-                                                          {{"type", "GraphicRaycaster"}},
-                                                          {{"type", "ProbeView"}}}},
-                                                        {"children",
-                                                         {{{"name", "Panel"},
-                                                           {"components",
-                                                            {{{"type", "RectTransform"}, {"sizeDelta", {200, 100}}},
-                                                             {{"type", "Image"}},
-                                                             {{"type", "Button"}}}}}}}}));
+            WriteFile(path + ".json",
+                      engine::DumpJson({{"name", name},
+                                        {"components",
+                                         {{{"type", "RectTransform"}},
+                                          {{"type", "Canvas"}},
+                                          {{"type", "GraphicRaycaster"}},
+                                          {{"type", "ProbeView"}}}},
+                                        {"children",
+                                         {{{"name", "Panel"},
+                                           {"components",
+                                            {{{"type", "RectTransform"}, {"sizeDelta", {200, 100}}},
+                                             {{"type", "Image"}},
+                                             {{"type", "Button"}}}}}}}}));
         }
     }
     WriteFile("UIConfig.json", engine::DumpJson({{"configs", configs}}));
     auto* root = engine::SceneObject::Create("GameRoot");
     auto* startup = root->AddComponent<Pim::Startup>();
-    engine::Ref<Pim::LaunchScene> launch = engine::SceneObject::Create("LaunchScene")->AddComponent<Pim::LaunchScene>();
+    engine::Ref<Pim::LaunchScene> launch =
+        engine::SceneObject::Create("LaunchScene")->AddComponent<Pim::LaunchScene>();
     startup->completed = [launch] {
         if (launch) launch->InitializationComplete();
     };

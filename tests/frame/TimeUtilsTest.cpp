@@ -15,7 +15,7 @@ constexpr long long MINUTE_MS = 60'000;
 
 // Runs with a frozen wall clock; UseZone switches the local time zone until the test ends.
 class TimeUtilsTest : public testing_support::ModuleTest {
-  protected:
+protected:
     void UseZone(const char* zone) {
         timeZone.reset();
         timeZone = std::make_unique<testing_support::ScopedTimeZone>(zone);
@@ -31,7 +31,7 @@ class TimeUtilsTest : public testing_support::ModuleTest {
         return TimeUtils::isAfterDay(stamp);
     }
 
-  private:
+private:
     std::unique_ptr<testing_support::ScopedTimeZone> timeZone;
 };
 

@@ -49,15 +49,16 @@ struct FixedCase {
 
 TEST_F(TimerManagerTest, CountAndStartSetWhenAndHowOftenAFixedTimerFires) {
     const std::vector<FixedCase> cases = {
-        {1, 0, 0, 3.5, {1, 2, 3}},            // for ever, once a second
-        {2, 1, 0, 5, {2}},                    // once, two seconds later
-        {1, 3, 5, 10, {5, 6, 7}},             // first after start, then at interval
-        {0, 3, 0, 1, {0.02, 0.04, 0.06}},     // interval 0: every pass
+        {1, 0, 0, 3.5, {1, 2, 3}},         // for ever, once a second
+        {2, 1, 0, 5, {2}},                 // once, two seconds later
+        {1, 3, 5, 10, {5, 6, 7}},          // first after start, then at interval
+        {0, 3, 0, 1, {0.02, 0.04, 0.06}},  // interval 0: every pass
     };
     for (const auto& c : cases) {
         std::vector<double> calls;
         const double added = Time::UnscaledTime();
-        const int id = TimerManager::Instance().CallActionDelay(Recorder(calls), c.interval, c.count, c.start);
+        const int id =
+            TimerManager::Instance().CallActionDelay(Recorder(calls), c.interval, c.count, c.start);
         Seconds(c.run, 0.02);
         for (double& t : calls) t -= added;
         ExpectTimes(calls, c.expected);
@@ -102,14 +103,16 @@ TEST_F(TimerManagerTest, BadArgumentsAndUnknownIdsLogTheirLines) {
     EXPECT_EQ(timers.CallActionDelay([] {}, 1.5f, -2, 0), 0);
     EXPECT_EQ(timers.CallActionDelay([] {}, 1, 0, -0.25f), 0);
     EXPECT_EQ(timers.CallActionDelta([] {}, -1, 1, 0), 0);
-    EXPECT_NE(timers.CallActionDelta([] {}, 1, 0, -3), 0) << "a negative start is accepted on the delta table";
+    EXPECT_NE(timers.CallActionDelta([] {}, 1, 0, -3), 0)
+        << "a negative start is accepted on the delta table";
     timers.PauseTimer(99);
     timers.RecoverTimer(98);
     timers.SetFixTimerStatus(97, true);
-    EXPECT_EQ(Log().Texts(LogLevel::Error),
-              (std::vector<std::string>{"error add timer args:-11-1", "error add timer args:1.5-21.5",
-                                        "error add timer args:10-0.25", "error add timer args:-1,1,0",
-                                        "pause timer no id:99", "recover timer no id:98", "pause timer no id:97"}));
+    EXPECT_EQ(
+        Log().Texts(LogLevel::Error),
+        (std::vector<std::string>{"error add timer args:-11-1", "error add timer args:1.5-21.5",
+                                  "error add timer args:10-0.25", "error add timer args:-1,1,0",
+                                  "pause timer no id:99", "recover timer no id:98", "pause timer no id:97"}));
 }
 
 TEST_F(TimerManagerTest, AThrowingCallbackIsLoggedAndTheTimerGoesOn) {

@@ -8,8 +8,8 @@
 #include "tests/frame/SpineFixture.h"
 
 using namespace spine_test;
-using Pim::UIManager;
 using engine::LogLevel;
+using Pim::UIManager;
 
 namespace {
 
@@ -36,8 +36,10 @@ TEST_F(UIManagerTest, BuildsTheCameraRootCanvasFiveLayersAndTheHiddenMask) {
     ASSERT_NE(scene.Find("GameRoot/GUI/UICamera"), nullptr);
     ASSERT_NE(scene.Find("GameRoot/Manager/Schedule"), nullptr);
     const std::vector<std::pair<Pim::LayerType, std::string>> layers = {
-        {Pim::LayerType::MainUI, "MainUI"}, {Pim::LayerType::ViewLayer, "ViewLayer"},
-        {Pim::LayerType::ViewEffect, "ViewEffect"}, {Pim::LayerType::RequestLayer, "RequestLayer"},
+        {Pim::LayerType::MainUI, "MainUI"},
+        {Pim::LayerType::ViewLayer, "ViewLayer"},
+        {Pim::LayerType::ViewEffect, "ViewEffect"},
+        {Pim::LayerType::RequestLayer, "RequestLayer"},
         {Pim::LayerType::ToastLayer, "ToastLayer"}};
     for (size_t i = 0; i < layers.size(); ++i) {
         engine::Canvas* canvas = Views().GetLayer(layers[i].first);
@@ -70,7 +72,8 @@ TEST_F(UIManagerTest, TheMaskSitsBelowTheHighestMaskedViewAndHidesWithTheLast) {
     EXPECT_EQ(MaskCanvas()->GetSortingOrder(), 9);
     Views().DoClose("B");
     EXPECT_EQ(MaskCanvas()->GetSortingOrder(), 4);
-    EXPECT_EQ(Views().maskMgr.imgMask->GetColor(), (engine::Color{0, 0, 0, 0.7f})) << "the configured colour at once";
+    EXPECT_EQ(Views().maskMgr.imgMask->GetColor(), (engine::Color{0, 0, 0, 0.7f}))
+        << "the configured colour at once";
     Views().DoClose("A");
     EXPECT_FALSE(Views().maskMgr.mask->ActiveSelf());
 }
@@ -142,10 +145,10 @@ TEST_F(UIManagerTest, TheOpenedCallbackRunsBeforeTheOpenEvent) {
     BootViews({Probe("A")});
     std::vector<std::string> order;
     int owner = 0;
-    Pim::EventManager::addEventListener(Pim::EventManager::EVENT_UI_OPEN, [&](const std::any&) { order.push_back("event"); },
-                                        &owner);
-    Pim::EventManager::addEventListener(Pim::EventManager::EVENT_UI_CLOSE,
-                                        [&](const std::any&) { order.push_back("closed"); }, &owner);
+    Pim::EventManager::addEventListener(
+        Pim::EventManager::EVENT_UI_OPEN, [&](const std::any&) { order.push_back("event"); }, &owner);
+    Pim::EventManager::addEventListener(
+        Pim::EventManager::EVENT_UI_CLOSE, [&](const std::any&) { order.push_back("closed"); }, &owner);
     Views().Show<Pim::BaseUI>("A", [&](Pim::BaseUI* view) {
         order.push_back(view ? "callback" : "no view");
         EXPECT_TRUE(Views().IsOpen("A"));
@@ -156,11 +159,15 @@ TEST_F(UIManagerTest, TheOpenedCallbackRunsBeforeTheOpenEvent) {
 }
 
 TEST_F(UIManagerTest, EveryFailureLogsItsLineAndOpensNothing) {
-    WriteFile("Prefabs/Views/NoView.json", R"({"name": "NoView", "components": [{"type": "RectTransform"}]})");
-    BootViews({Probe("A"), Probe("A"), Probe("Missing"),
+    WriteFile("Prefabs/Views/NoView.json",
+              R"({"name": "NoView", "components": [{"type": "RectTransform"}]})");
+    BootViews({Probe("A"),
+               Probe("A"),
+               Probe("Missing"),
                {{"viewName", "NoView"}, {"templatePath", "Prefabs/Views/NoView"}}});
     // The duplicate was reported while the registry loaded, before the log was cleared.
-    Views().Show<Pim::BaseUI>("Nowhere", [](Pim::BaseUI*) { ADD_FAILURE() << "a refused open never calls back"; });
+    Views().Show<Pim::BaseUI>("Nowhere",
+                              [](Pim::BaseUI*) { ADD_FAILURE() << "a refused open never calls back"; });
     Views().Show<Pim::BaseUI>("Missing", [](Pim::BaseUI*) { ADD_FAILURE(); });
     Views().Show<Pim::BaseUI>("NoView", [](Pim::BaseUI*) { ADD_FAILURE(); });
     Frames(3);
@@ -168,12 +175,15 @@ TEST_F(UIManagerTest, EveryFailureLogsItsLineAndOpensNothing) {
     Views().DoClose("A");
     const auto errors = Log().Texts(LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "未找到对应视图配置 - [ Nowhere ]"), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "加载视图预设失败 - [Prefabs/Views/Missing]"), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "加载视图预设失败 - [Prefabs/Views/NoView]"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "加载视图预设失败 - [Prefabs/Views/Missing]"),
+              errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "加载视图预设失败 - [Prefabs/Views/NoView]"),
+              errors.end());
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "视图未打开 - [A]"), 2);
     EXPECT_FALSE(Views().IsOpen("Missing"));
     EXPECT_TRUE(Views().loading.empty());
-    EXPECT_EQ(engine::Scene::Current().Find("GameRoot/GUI/UIRoot/ViewLayer")->ChildCount(), 1u) << "only the mask";
+    EXPECT_EQ(engine::Scene::Current().Find("GameRoot/GUI/UIRoot/ViewLayer")->ChildCount(), 1u)
+        << "only the mask";
 }
 
 TEST_F(UIManagerTest, ADuplicateRegistrationIsSkippedWithItsWarning) {

@@ -39,10 +39,8 @@ Activity& Heard() {
 std::function<void()> Note(const std::string& kind) {
     return [kind] {
         Activity& heard = Heard();
-        if (heard.closed)
-            heard.afterClose.push_back(kind);
-        else
-            heard.whileOpen.insert(kind);
+        if (heard.closed) heard.afterClose.push_back(kind);
+        else heard.whileOpen.insert(kind);
     };
 }
 

@@ -38,7 +38,9 @@ void ModuleTest::TearDown() {
     engine::Log::SetStderrEnabled(true);
 }
 
-void ModuleTest::Frames(int n, double frameSeconds) { engine::MainLoop::Instance().RunFrames(n, frameSeconds); }
+void ModuleTest::Frames(int n, double frameSeconds) {
+    engine::MainLoop::Instance().RunFrames(n, frameSeconds);
+}
 
 void ModuleTest::Seconds(double seconds, double frameSeconds) {
     engine::MainLoop::Instance().RunFor(seconds, frameSeconds);

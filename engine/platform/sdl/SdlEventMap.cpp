@@ -35,7 +35,8 @@ bool MapSdlEvent(const SDL_Event& e, PlatformEvent& out) {
         case SDL_QUIT: out = {PlatformEvent::Kind::Quit}; return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::PointerDown : PlatformEvent::Kind::PointerUp;
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::PointerDown
+                                                     : PlatformEvent::Kind::PointerUp;
             out.x = static_cast<float>(e.button.x);
             out.y = static_cast<float>(e.button.y);
             out.button = ButtonOf(e.button.button);

@@ -50,7 +50,9 @@ TTF_Font* SdlFont::At(float fontSize) const {
     auto found = sizes.find(px);
     if (found != sizes.end()) return found->second;
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, 0);
-    if (!font) Log::Error("Font " + path + " could not be opened at size " + std::to_string(px) + ": " + TTF_GetError());
+    if (!font)
+        Log::Error("Font " + path + " could not be opened at size " + std::to_string(px) + ": " +
+                   TTF_GetError());
     sizes[px] = font;
     return font;
 }

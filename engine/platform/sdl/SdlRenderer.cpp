@@ -20,7 +20,8 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, std::shared_ptr<SdlFont> font) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
+                                                          std::shared_ptr<SdlFont> font) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
@@ -186,9 +187,10 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     // Whole-pixel corners: SDL's software rasteriser leaves a one-pixel seam between quads that meet
     // at a fractional coordinate, which shows across every sliced image.
     for (const DrawVertex& v : command.vertices) {
-        batchVertices.push_back({{std::round(v.position.x), std::round(v.position.y)},
-                                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                                 {v.uv.x, v.uv.y}});
+        batchVertices.push_back(
+            {{std::round(v.position.x), std::round(v.position.y)},
+             {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+             {v.uv.x, v.uv.y}});
     }
     for (uint32_t i : command.indices)
         if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
@@ -196,8 +198,9 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
 
 void SdlRenderer::Flush() {
     if (!batchIndices.empty()) {
-        SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
-                           batchIndices.data(), static_cast<int>(batchIndices.size()));
+        SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
+                           static_cast<int>(batchVertices.size()), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
     }
     batchVertices.clear();
     batchIndices.clear();
@@ -209,8 +212,8 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     TTF_Font* ttf = font->At(command.fontSize);
     if (!ttf) return;
     const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::lround(command.w))) : 0;
-    const std::string key = std::to_string(std::lround(command.fontSize)) + "|" + std::to_string(wrapWidth) + "|" +
-                            std::to_string(static_cast<int>(command.align)) + "|" + command.text;
+    const std::string key = std::to_string(std::lround(command.fontSize)) + "|" + std::to_string(wrapWidth) +
+                            "|" + std::to_string(static_cast<int>(command.align)) + "|" + command.text;
     auto found = texts.find(key);
     if (found == texts.end()) {
         const SDL_Color white{255, 255, 255, 255};
@@ -218,10 +221,11 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
         const bool multiline = wrapWidth > 0 || command.text.find('\n') != std::string::npos;
         if (multiline) {
             const int align = static_cast<int>(command.align) % 3;
-            TTF_SetFontWrappedAlign(ttf, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+            TTF_SetFontWrappedAlign(ttf, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                          : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                       : TTF_WRAPPED_ALIGN_RIGHT);
-            rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, command.text.c_str(), white, static_cast<Uint32>(wrapWidth));
+            rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, command.text.c_str(), white,
+                                                      static_cast<Uint32>(wrapWidth));
         } else {
             rendered = TTF_RenderUTF8_Blended(ttf, command.text.c_str(), white);
         }
@@ -239,11 +243,17 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     if (!entry.texture) return;
     const int column = static_cast<int>(command.align) % 3;
     const int row = static_cast<int>(command.align) / 3;
-    const float x = command.x + (column == 0 ? 0 : column == 1 ? (command.w - entry.width) / 2 : command.w - entry.width);
-    const float y = command.y + (row == 0 ? 0 : row == 1 ? (command.h - entry.height) / 2 : command.h - entry.height);
-    SDL_SetTextureColorMod(entry.texture, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b));
+    const float x = command.x + (column == 0   ? 0
+                                 : column == 1 ? (command.w - entry.width) / 2
+                                               : command.w - entry.width);
+    const float y = command.y + (row == 0   ? 0
+                                 : row == 1 ? (command.h - entry.height) / 2
+                                            : command.h - entry.height);
+    SDL_SetTextureColorMod(entry.texture, Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b));
     SDL_SetTextureAlphaMod(entry.texture, Channel(command.color.a));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(entry.width),
+                        static_cast<float>(entry.height)};
     SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
 }
 

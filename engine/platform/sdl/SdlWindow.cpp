@@ -35,7 +35,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool forAc
         return;
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (forAcceleratedRenderer ? SDL_WINDOW_OPENGL : 0);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) error = std::string("the window could not be created (") + SDL_GetError() + ")";
 }
 
@@ -48,7 +49,9 @@ bool SdlWindow::NextEvent(PlatformEvent& out, int timeoutMs) {
     SDL_Event e;
     int waited = timeoutMs;
     for (;;) {
-        const int got = waited > 0 ? SDL_WaitEventTimeout(&e, waited) : waited < 0 ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+        const int got = waited > 0   ? SDL_WaitEventTimeout(&e, waited)
+                        : waited < 0 ? SDL_WaitEvent(&e)
+                                     : SDL_PollEvent(&e);
         if (!got) return false;
         waited = 0;  // after the first event, drain without waiting
         if (MapSdlEvent(e, out)) return true;

@@ -47,9 +47,7 @@ bool Injects(FaultyVfs::Call call, sqlite3_file* file, int& code) {
     return Injects(call, reinterpret_cast<FaultyFile*>(file)->flags, code);
 }
 
-int Close(sqlite3_file* file) {
-    return Real(file)->pMethods->xClose(Real(file));
-}
+int Close(sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); }
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     int code = SQLITE_OK;
@@ -77,13 +75,9 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
     return Real(file)->pMethods->xFileSize(Real(file), size);
 }
 
-int Lock(sqlite3_file* file, int level) {
-    return Real(file)->pMethods->xLock(Real(file), level);
-}
+int Lock(sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); }
 
-int Unlock(sqlite3_file* file, int level) {
-    return Real(file)->pMethods->xUnlock(Real(file), level);
-}
+int Unlock(sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); }
 
 int CheckReservedLock(sqlite3_file* file, int* reserved) {
     return Real(file)->pMethods->xCheckReservedLock(Real(file), reserved);
@@ -93,9 +87,7 @@ int FileControl(sqlite3_file* file, int op, void* arg) {
     return Real(file)->pMethods->xFileControl(Real(file), op, arg);
 }
 
-int SectorSize(sqlite3_file* file) {
-    return Real(file)->pMethods->xSectorSize(Real(file));
-}
+int SectorSize(sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); }
 
 int DeviceCharacteristics(sqlite3_file* file) {
     return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
@@ -109,9 +101,7 @@ int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
     return Real(file)->pMethods->xShmLock(Real(file), offset, n, flags);
 }
 
-void ShmBarrier(sqlite3_file* file) {
-    Real(file)->pMethods->xShmBarrier(Real(file));
-}
+void ShmBarrier(sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); }
 
 int ShmUnmap(sqlite3_file* file, int deleteFlag) {
     return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
@@ -163,9 +153,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return code;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int syncDir) {
-    return base->xDelete(base, name, syncDir);
-}
+int Delete(sqlite3_vfs*, const char* name, int syncDir) { return base->xDelete(base, name, syncDir); }
 
 int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
     return base->xAccess(base, name, flags, result);
@@ -175,41 +163,25 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
     return base->xFullPathname(base, name, size, out);
 }
 
-void* DlOpen(sqlite3_vfs*, const char* name) {
-    return base->xDlOpen(base, name);
-}
+void* DlOpen(sqlite3_vfs*, const char* name) { return base->xDlOpen(base, name); }
 
-void DlError(sqlite3_vfs*, int size, char* message) {
-    base->xDlError(base, size, message);
-}
+void DlError(sqlite3_vfs*, int size, char* message) { base->xDlError(base, size, message); }
 
 void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
     return base->xDlSym(base, library, symbol);
 }
 
-void DlClose(sqlite3_vfs*, void* library) {
-    base->xDlClose(base, library);
-}
+void DlClose(sqlite3_vfs*, void* library) { base->xDlClose(base, library); }
 
-int Randomness(sqlite3_vfs*, int size, char* out) {
-    return base->xRandomness(base, size, out);
-}
+int Randomness(sqlite3_vfs*, int size, char* out) { return base->xRandomness(base, size, out); }
 
-int Sleep(sqlite3_vfs*, int microseconds) {
-    return base->xSleep(base, microseconds);
-}
+int Sleep(sqlite3_vfs*, int microseconds) { return base->xSleep(base, microseconds); }
 
-int CurrentTime(sqlite3_vfs*, double* now) {
-    return base->xCurrentTime(base, now);
-}
+int CurrentTime(sqlite3_vfs*, double* now) { return base->xCurrentTime(base, now); }
 
-int GetLastError(sqlite3_vfs*, int size, char* message) {
-    return base->xGetLastError(base, size, message);
-}
+int GetLastError(sqlite3_vfs*, int size, char* message) { return base->xGetLastError(base, size, message); }
 
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) {
-    return base->xCurrentTimeInt64(base, now);
-}
+int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return base->xCurrentTimeInt64(base, now); }
 
 }  // namespace
 
@@ -247,12 +219,8 @@ void FaultyVfs::Fail(Call call, int code, int after, int fileKinds) {
     fault = {true, call, code, after, fileKinds, 0, 0};
 }
 
-void FaultyVfs::Heal() {
-    fault.armed = false;
-}
+void FaultyVfs::Heal() { fault.armed = false; }
 
-int FaultyVfs::Failures() const {
-    return fault.failures;
-}
+int FaultyVfs::Failures() const { return fault.failures; }
 
 }  // namespace testing_support

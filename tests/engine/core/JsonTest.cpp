@@ -198,9 +198,10 @@ TEST(JsonParseTest, LargeObjectsNestedInObjectsAndArraysKeepTheirOrder) {
     std::string error;
     auto json = ParseJson(text, &error);
     ASSERT_TRUE(json) << error;
-    const std::vector<std::pair<const Json*, int>> tables = {
-        {&json->at("tables")[0], 1}, {&json->at("tables")[1], 2},
-        {&json->at("byName").at("x"), 3}, {&json->at("byName").at("y"), 4}};
+    const std::vector<std::pair<const Json*, int>> tables = {{&json->at("tables")[0], 1},
+                                                             {&json->at("tables")[1], 2},
+                                                             {&json->at("byName").at("x"), 3},
+                                                             {&json->at("byName").at("y"), 4}};
     for (const auto& [parsed, salt] : tables) {
         ASSERT_EQ(parsed->size(), static_cast<size_t>(COUNT)) << salt;
         int i = 0;

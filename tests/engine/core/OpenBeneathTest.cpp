@@ -41,7 +41,9 @@ protected:
         std::ofstream(file) << text;
     }
 
-    void Link(const fs::path& target, const std::string& link) const { fs::create_symlink(target, root / link); }
+    void Link(const fs::path& target, const std::string& link) const {
+        fs::create_symlink(target, root / link);
+    }
 
     // The text of what opened, or "errno N" when nothing did.
     std::string Open(const fs::path& relative) const {
@@ -124,6 +126,8 @@ TEST_P(OpenBeneathTest, ALinkSwappedOutsideDuringTheOpenIsNeverFollowed) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, OpenBeneathTest,
                          testing::Values(Opener{"openat2", &OpenBeneath}, Opener{"walk", &OpenBeneathByWalk}),
-                         [](const testing::TestParamInfo<Opener>& way) { return std::string(way.param.name); });
+                         [](const testing::TestParamInfo<Opener>& way) {
+                             return std::string(way.param.name);
+                         });
 
 }  // namespace

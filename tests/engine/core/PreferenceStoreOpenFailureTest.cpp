@@ -54,10 +54,8 @@ std::string Changes(const Snapshot& before, const Snapshot& after) {
     std::string changes;
     for (const auto& [name, bytes] : before) {
         auto it = after.find(name);
-        if (it == after.end())
-            changes += name + " is gone\n";
-        else if (it->second != bytes)
-            changes += name + " changed\n";
+        if (it == after.end()) changes += name + " is gone\n";
+        else if (it->second != bytes) changes += name + " changed\n";
     }
     for (const auto& [name, bytes] : after)
         if (before.count(name) == 0) changes += name + " appeared\n";

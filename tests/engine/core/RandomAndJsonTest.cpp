@@ -45,7 +45,8 @@ TEST(JsonTest, KeepsMemberOrderAndRefusesMalformedOrDeepDocuments) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     EXPECT_FALSE(ParseJson(deep, &error));
     EXPECT_EQ(error, "nested deeper than 64 levels");
-    EXPECT_TRUE(ParseJson(R"({"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
+    EXPECT_TRUE(
+        ParseJson(R"({"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
     EXPECT_EQ(DumpJson(Json("bad \xff byte")), "\"bad \xEF\xBF\xBD byte\"");
 }
 

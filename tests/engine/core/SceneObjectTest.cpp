@@ -13,7 +13,8 @@ namespace {
 // Records every hook it receives, tagged with its own label.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>* out, std::string name = "r") : journal(out), label(std::move(name)) {}
+    explicit Recorder(std::vector<std::string>* out, std::string name = "r")
+        : journal(out), label(std::move(name)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }

@@ -12,15 +12,11 @@ namespace records {
 
 enum class LimitType { Moves = 0, Time = 1 };
 constexpr EnumMember<LimitType> LIMIT_TYPES[] = {{"Moves", LimitType::Moves}, {"Time", LimitType::Time}};
-constexpr std::span<const EnumMember<LimitType>> EnumMembers(LimitType) {
-    return LIMIT_TYPES;
-}
+constexpr std::span<const EnumMember<LimitType>> EnumMembers(LimitType) { return LIMIT_TYPES; }
 
 enum class Booster { Bomb = 2, Reset = 4 };
 constexpr EnumMember<Booster> BOOSTERS[] = {{"Bomb", Booster::Bomb}, {"Reset", Booster::Reset}};
-constexpr std::span<const EnumMember<Booster>> EnumMembers(Booster) {
-    return BOOSTERS;
-}
+constexpr std::span<const EnumMember<Booster>> EnumMembers(Booster) { return BOOSTERS; }
 
 struct Goal {
     int amount = 1;

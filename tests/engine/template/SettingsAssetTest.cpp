@@ -13,9 +13,7 @@ namespace settings {
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 constexpr EnumMember<ScaleMode> SCALE_MODES[] = {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                  {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}};
-constexpr std::span<const EnumMember<ScaleMode>> EnumMembers(ScaleMode) {
-    return SCALE_MODES;
-}
+constexpr std::span<const EnumMember<ScaleMode>> EnumMembers(ScaleMode) { return SCALE_MODES; }
 
 struct FrameSettings {
     bool orthogonal = false;

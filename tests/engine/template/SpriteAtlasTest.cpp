@@ -137,15 +137,14 @@ TEST_F(SpriteAtlasTest, ATemplateSpriteThatDoesNotExistIsReportedAndDrawsNothing
     EXPECT_EQ(coin->GetComponent<Icon>()->sprite, SpriteAtlas::LoadSprite("Atlas/Common#coin"));
     EXPECT_EQ(coin->Find("Shadow")->GetComponent<Icon>()->sprite, nullptr);
     EXPECT_EQ(coin->Find("None")->GetComponent<Icon>()->sprite, nullptr);
-    EXPECT_EQ(
-        Log().Texts(LogLevel::Error),
-        (std::vector<std::string>{
-            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Shadow": )"
-            R"(no sprite "shadow" in atlas "Atlas/Common")",
-            R"(Atlas "Atlas/Effects": no such asset)",
-            R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Glow": )"
-            R"(no atlas "Atlas/Effects")",
-        }));
+    EXPECT_EQ(Log().Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Shadow": )"
+                  R"(no sprite "shadow" in atlas "Atlas/Common")",
+                  R"(Atlas "Atlas/Effects": no such asset)",
+                  R"(Template "Prefabs/Coin": field "sprite" of component "Icon" at "Coin/Glow": )"
+                  R"(no atlas "Atlas/Effects")",
+              }));
 }
 
 }  // namespace

@@ -175,15 +175,12 @@ TEST_F(TemplateTest, ABrokenTwinIsRefusedWithTheExactLineAndCreatesNothing) {
          R"(field "onTap[0].argument" of component "Probe" at "Tips": expected an integer, found "2")"},
         {"/components/0/enabled", "no",
          R"(field "enabled" of component "Probe" at "Tips": expected true or false, found "no")"},
-        {"/children/1/layer", "UII",
-         R"(field "layer" at "Tips/Icon": unknown layer "UII")"},
-        {"/children/1/active", 0,
-         R"(field "active" at "Tips/Icon": expected true or false, found 0)"},
+        {"/children/1/layer", "UII", R"(field "layer" at "Tips/Icon": unknown layer "UII")"},
+        {"/children/1/active", 0, R"(field "active" at "Tips/Icon": expected true or false, found 0)"},
         {"/childs", Json::array(), R"(unknown field "childs" at "Tips")"},
         {"/children/1/children/0", "Deep",
          R"(field "children[0]" at "Tips/Icon": expected an object, found "Deep")"},
-        {"/scale", Json::array({1, 1}),
-         R"(field "scale" at "Tips": expected [x, y, z], found [1,1])"},
+        {"/scale", Json::array({1, 1}), R"(field "scale" at "Tips": expected [x, y, z], found [1,1])"},
     };
     SceneObject* parent = SceneObject::Create("ToastLayer");
     const size_t components = Scene::Current().ComponentCount();

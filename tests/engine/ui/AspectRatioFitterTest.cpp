@@ -20,7 +20,8 @@ RectF InParent(const RectTransform& child) {
     const Vec3 at = child.GetTransform().LocalPosition();
     const RectF parent = child.Owner().Parent()->GetComponent<RectTransform>()->Rect();
     const Vec2 parentCentre = parent.Center();
-    return {at.x + own.Center().x - parentCentre.x, at.y + own.Center().y - parentCentre.y, own.width, own.height};
+    return {at.x + own.Center().x - parentCentre.x, at.y + own.Center().y - parentCentre.y, own.width,
+            own.height};
 }
 
 void ExpectRect(const RectF& actual, const RectF& expected, const std::string& what) {
@@ -60,16 +61,36 @@ TEST_F(AspectRatioFitterTest, EachModeSizesTheRectangleAgainstParentsOfEveryShap
     const Case cases[] = {
         {"none keeps the rectangle", Mode::None, 2, {400, 300}, {0.5f, 0.5f}, {30, 0, 120, 10}},
         {"width controls height", Mode::WidthControlsHeight, 2, {400, 300}, {0.5f, 0.5f}, {30, 0, 120, 60}},
-        {"width controls height, pivot at the top", Mode::WidthControlsHeight, 2, {400, 300}, {0.5f, 1}, {30, -30, 120, 60}},
+        {"width controls height, pivot at the top",
+         Mode::WidthControlsHeight,
+         2,
+         {400, 300},
+         {0.5f, 1},
+         {30, -30, 120, 60}},
         {"height controls width", Mode::HeightControlsWidth, 4, {400, 300}, {0.5f, 0.5f}, {30, 0, 40, 10}},
         {"fit, wide parent", Mode::FitInParent, 9.0f / 16, {400, 300}, {0.5f, 0.5f}, {0, 0, 168.75f, 300}},
         {"fit, tall parent", Mode::FitInParent, 9.0f / 16, {300, 1000}, {0.5f, 0.5f}, {0, 0, 300, 533.333f}},
         {"fit, parent of the same shape", Mode::FitInParent, 2, {400, 200}, {0.5f, 0.5f}, {0, 0, 400, 200}},
         {"fit, wide ratio in a square", Mode::FitInParent, 2, {300, 300}, {0.5f, 0.5f}, {0, 0, 300, 150}},
         {"fit, pivot in a corner", Mode::FitInParent, 1, {400, 300}, {0, 1}, {0, 0, 300, 300}},
-        {"envelope, wide parent", Mode::EnvelopeParent, 9.0f / 16, {400, 300}, {0.5f, 0.5f}, {0, 0, 400, 711.111f}},
-        {"envelope, tall parent", Mode::EnvelopeParent, 9.0f / 16, {300, 1000}, {0.5f, 0.5f}, {0, 0, 562.5f, 1000}},
-        {"envelope, wide ratio in a square", Mode::EnvelopeParent, 2, {300, 300}, {0.5f, 0.5f}, {0, 0, 600, 300}},
+        {"envelope, wide parent",
+         Mode::EnvelopeParent,
+         9.0f / 16,
+         {400, 300},
+         {0.5f, 0.5f},
+         {0, 0, 400, 711.111f}},
+        {"envelope, tall parent",
+         Mode::EnvelopeParent,
+         9.0f / 16,
+         {300, 1000},
+         {0.5f, 0.5f},
+         {0, 0, 562.5f, 1000}},
+        {"envelope, wide ratio in a square",
+         Mode::EnvelopeParent,
+         2,
+         {300, 300},
+         {0.5f, 0.5f},
+         {0, 0, 600, 300}},
         {"envelope, pivot in a corner", Mode::EnvelopeParent, 1, {400, 300}, {1, 0}, {0, 0, 400, 400}},
         {"fit, empty parent", Mode::FitInParent, 2, {0, 0}, {0.5f, 0.5f}, {0, 0, 0, 0}},
     };

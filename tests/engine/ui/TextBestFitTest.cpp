@@ -51,7 +51,12 @@ TEST_F(TextBestFitTest, TheLargestWholeSizeThatFitsTheRectangleIsDrawn) {
     const Case cases[] = {
         {"already fits", {400, 100}, "游戏中心", H::Overflow, true, 64, {"游戏中心"}},
         {"too wide on one line", {200, 100}, "游戏中心", H::Overflow, true, 50, {"游戏中心"}},
-        {"too wide, wrapping: one line at a smaller size beats two", {200, 100}, "游戏中心", H::Wrap, true, 50,
+        {"too wide, wrapping: one line at a smaller size beats two",
+         {200, 100},
+         "游戏中心",
+         H::Wrap,
+         true,
+         50,
          {"游戏中心"}},
         {"tall enough to wrap at the full size", {200, 300}, "游戏中心", H::Wrap, true, 64, {"游戏中", "心"}},
         {"too low", {400, 30}, "游戏", H::Overflow, true, 25, {"游戏"}},

@@ -21,12 +21,9 @@ using Kind = DrawCommand::Kind;
 std::vector<std::string> Outline(const DrawList& list) {
     std::vector<std::string> out;
     for (const DrawCommand& c : list.Commands()) {
-        if (c.kind == Kind::Mesh)
-            out.push_back(c.texture);
-        else if (c.kind == Kind::Text)
-            out.push_back("text:" + c.text);
-        else
-            out.push_back(c.kind == Kind::PushClip ? "[" : "]");
+        if (c.kind == Kind::Mesh) out.push_back(c.texture);
+        else if (c.kind == Kind::Text) out.push_back("text:" + c.text);
+        else out.push_back(c.kind == Kind::PushClip ? "[" : "]");
     }
     return out;
 }

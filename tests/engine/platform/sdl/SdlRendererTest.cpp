@@ -34,7 +34,8 @@ protected:
         return pixel;
     }
 
-    static int CountNonBackground(const std::string& file, int x0, int y0, int x1, int y1, uint32_t background) {
+    static int CountNonBackground(const std::string& file, int x0, int y0, int x1, int y1,
+                                  uint32_t background) {
         int count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) count += PixelOf(file, x, y) != background;

@@ -84,7 +84,8 @@ TEST(SdlWindowTest, AWindowForTheSoftwareRendererNeedsNoGlAndIsDrawnBySoftware) 
     auto renderer = engine::SdlRenderer::CreateForWindow(window.Handle(), nullptr, false);
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->Name(), "software");
-    EXPECT_EQ(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_OPENGL, 0u) << "the window was not remade for GL";
+    EXPECT_EQ(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_OPENGL, 0u)
+        << "the window was not remade for GL";
     EXPECT_EQ(renderer->Width(), 90);
 }
 
