@@ -38,6 +38,7 @@ pid_t Spawn(const std::vector<std::string>& args) {
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(PIM_RUNNER_PATH, argv.data());

@@ -29,8 +29,10 @@ void OffscreenDrawOf200Elements(benchmark::State& state) {
             const float x = 12.0f + static_cast<float>(column) * 70.0f;
             const float y = 40.0f + static_cast<float>(row) * 120.0f;
             for (int slice = 0; slice < 9; ++slice) {
-                const float sx = x + static_cast<float>(slice % 3) * 20.0f;
-                const float sy = y + static_cast<float>(slice / 3) * 30.0f;
+                const int sliceColumn = slice % 3;
+                const int sliceRow = slice / 3;
+                const float sx = x + static_cast<float>(sliceColumn) * 20.0f;
+                const float sy = y + static_cast<float>(sliceRow) * 30.0f;
                 const Vec2 quad[4] = {{sx, sy}, {sx + 20, sy}, {sx + 20, sy + 30}, {sx, sy + 30}};
                 list.AddQuad(texture, quad, {0.01f, 0.34f}, {0.47f, 0.52f}, Color{1, 1, 1, 1});
             }

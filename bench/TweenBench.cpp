@@ -22,6 +22,7 @@ void Fresh() {
 
 std::vector<engine::SceneObject*> Objects() {
     std::vector<engine::SceneObject*> objects;
+    objects.reserve(TWEENS);
     for (int i = 0; i < TWEENS; ++i) objects.push_back(engine::SceneObject::Create("Tweened"));
     return objects;
 }

@@ -22,7 +22,8 @@ void EventManager::addEventListener(std::string_view id, EventAction action, Eve
     State().Add(id, std::move(action), std::move(o));
 }
 
-void EventManager::removeEventListener(std::string_view id, const EventAction& /*action*/, EventOwner o) {
+void EventManager::removeEventListener(std::string_view id, const EventAction& /*action*/,
+                                       const EventOwner& o) {
     State().Remove(id, o);
 }
 

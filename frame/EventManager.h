@@ -191,7 +191,7 @@ public:
     // Registers action for id on behalf of o; a second registration of the same owner is ignored.
     static void addEventListener(std::string_view id, EventAction action, EventOwner o);
     // Removes the listener of o for id; action is not consulted.
-    static void removeEventListener(std::string_view id, const EventAction& action, EventOwner o);
+    static void removeEventListener(std::string_view id, const EventAction& action, const EventOwner& o);
     // Calls the listeners of id with param, skipping those without an owner or an action; a listener may
     // add or remove listeners meanwhile: the send calls those registered when it began, less those removed.
     static void sendEvent(std::string_view id, const std::any& param = {});

@@ -92,7 +92,7 @@ void LoadView::OnApplicationPause(bool paused) {
     if (!paused && isLoading) LoadResources();
 }
 
-void LoadView::OnClickTest(std::string type) {
+void LoadView::OnClickTest(const std::string& type) {
     EntranceBridge::Current().SetEnterName(type);
     LoadResources();
 }

@@ -34,7 +34,7 @@ public:
     // Opens the entrance's view.
     void AutoEnter();
     // A test button: switches the off-device entrance and loads it.
-    void OnClickTest(std::string type);
+    void OnClickTest(const std::string& type);
 
     // The view of an entrance name, or "" for an unknown entrance.
     static std::string ViewOfEntrance(const std::string& entrance);

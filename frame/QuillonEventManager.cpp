@@ -22,7 +22,7 @@ void EventManager::addEventListener(EventID id, EventAction action, Pim::EventOw
     State().Add(id, std::move(action), std::move(o));
 }
 
-void EventManager::removeEventListener(EventID id, const EventAction& /*action*/, Pim::EventOwner o) {
+void EventManager::removeEventListener(EventID id, const EventAction& /*action*/, const Pim::EventOwner& o) {
     State().Remove(id, o);
 }
 

@@ -22,7 +22,7 @@ public:
     // Registers action for id on behalf of o; a second registration of the same owner is ignored.
     static void addEventListener(EventID id, EventAction action, Pim::EventOwner o);
     // Removes the listener of o for id; action is not consulted.
-    static void removeEventListener(EventID id, const EventAction& action, Pim::EventOwner o);
+    static void removeEventListener(EventID id, const EventAction& action, const Pim::EventOwner& o);
     // Calls the listeners of id; listeners without an owner or an action are skipped.
     static void sendEvent(EventID id);
     // Does nothing; listeners leave with their owners.

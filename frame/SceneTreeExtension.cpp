@@ -60,9 +60,10 @@ SceneTreeExtension::Found SceneTreeExtension::FindComponent(engine::Transform& t
     if (!object) return {};
     if (!type) return {nullptr, &object->GetTransform(), nullptr};
     if (*type == typeid(engine::SceneObject)) return {object, nullptr, nullptr};
-    for (const auto& component : object->Components())
-        if (typeid(*component) == *type && !component->IsDestroying())
-            return {nullptr, nullptr, component.get()};
+    for (const auto& owned : object->Components()) {
+        engine::Component& component = *owned;
+        if (typeid(component) == *type && !component.IsDestroying()) return {nullptr, nullptr, &component};
+    }
     return {};
 }
 
@@ -72,10 +73,11 @@ SceneTreeExtension::Found SceneTreeExtension::FindComponent(engine::Transform& t
     if (!object) return {};
     if (type.empty()) return {nullptr, &object->GetTransform(), nullptr};
     if (type == "SceneObject" || type == "engine::SceneObject") return {object, nullptr, nullptr};
-    for (const auto& component : object->Components()) {
-        if (component->IsDestroying()) continue;
-        const std::string full = Demangled(typeid(*component));
-        if (full == type || TypeName(*component) == type) return {nullptr, nullptr, component.get()};
+    for (const auto& owned : object->Components()) {
+        engine::Component& component = *owned;
+        if (component.IsDestroying()) continue;
+        const std::string full = Demangled(typeid(component));
+        if (full == type || TypeName(component) == type) return {nullptr, nullptr, &component};
     }
     return {};
 }

@@ -23,7 +23,8 @@ Hooks& State() {
 }
 
 void RunAll(const std::vector<std::function<void()>>& list) {
-    const auto copy = list;
+    // An init may add further inits; those run next time, not from this walk.
+    const auto copy = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& init : copy)
         if (init) init();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/CallSite.h"
 #include "engine/core/Object.h"
 
 #include <functional>
-#include <source_location>
 
 namespace Pim {
 
@@ -21,7 +21,7 @@ struct Tick {
     bool fix = false;
     // When set, the timer ends without a call once this object is destroyed.
     engine::Ref<const engine::Object> owner;
-    std::source_location addedAt;
+    engine::CallSite addedAt;
 };
 
 }  // namespace Pim

@@ -26,8 +26,8 @@ std::unique_ptr<TimerManager>& Slot() {
 std::string Number(float value) { return UnitFormat::ToCoin(value, ""); }
 
 std::string Where(const Tick& tick) {
-    return "timer " + std::to_string(tick.tid) + " added at " + tick.addedAt.file_name() + ":" +
-           std::to_string(tick.addedAt.line()) + " (" + tick.addedAt.function_name() + ")";
+    return "timer " + std::to_string(tick.tid) + " added at " + tick.addedAt.file + ":" +
+           std::to_string(tick.addedAt.line) + " (" + tick.addedAt.function + ")";
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TimerManager& TimerManager::Instance() {
 }
 
 int TimerManager::CallActionDelay(Callback func, float interval, int count, float start, Owner owner,
-                                  std::source_location at) {
+                                  engine::CallSite at) {
     if (start == 0) start = interval;
     if (interval < 0 || count < 0 || start < 0) {
         engine::Log::Error("error add timer args:" + Number(interval) + std::to_string(count) +
@@ -67,7 +67,7 @@ int TimerManager::CallActionDelay(Callback func, float interval, int count, floa
 }
 
 int TimerManager::CallActionDelta(Callback func, float interval, int count, float start, Owner owner,
-                                  std::source_location at) {
+                                  engine::CallSite at) {
     if (interval < 0 || count < 0) {
         engine::Log::Error("error add timer args:" + Number(interval) + "," + std::to_string(count) + "," +
                            Number(start));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/CallSite.h"
 #include "frame/Tick.h"
 
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <source_location>
 #include <vector>
 
 namespace Pim {
@@ -26,10 +26,10 @@ public:
     // A fixed timer: first call `start` seconds from now (`interval` when start is 0), then every
     // `interval`; `count` calls (0: for ever). Returns its id, or 0 on negative arguments.
     int CallActionDelay(Callback func, float interval, int count = 0, float start = 0, Owner owner = {},
-                        std::source_location at = std::source_location::current());
+                        engine::CallSite at = engine::CallSite::Here());
     // The same on the per-frame table and the scaled clock.
     int CallActionDelta(Callback func, float interval, int count = 0, float start = 0, Owner owner = {},
-                        std::source_location at = std::source_location::current());
+                        engine::CallSite at = engine::CallSite::Here());
 
     void DeleteTimer(int tid);
     bool ContainTimer(int tid) const;

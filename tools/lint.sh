@@ -17,7 +17,9 @@ fi
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-run-clang-tidy -quiet -p "$build" -j "$(nproc 2>/dev/null || echo 2)" "${units[@]/#/$PWD/}" >"$report" 2>/dev/null || true
+# Its colour codes are stripped, so findings read the same in a terminal and in CI.
+run-clang-tidy -quiet -p "$build" -j "$(nproc 2>/dev/null || echo 2)" "${units[@]/#/$PWD/}" 2>/dev/null |
+    sed 's/\x1b\[[0-9;]*m//g' >"$report" || true
 if grep -qE '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$report"; then
     grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$report" | sort -u
     echo "lint: clang-tidy has findings" >&2

@@ -142,7 +142,7 @@ std::optional<Found> OpenFirst(std::string_view resourcePath,
 
 // At most maxBytes of an opened file; the size it had when opened is only a hint.
 std::optional<std::string> ReadOpened(const CheckedOpen& file, size_t maxBytes, std::string_view shown) {
-    constexpr size_t CHUNK = 64 * 1024;
+    constexpr size_t CHUNK = size_t{64} * 1024;
     std::string bytes(std::min(maxBytes, file.size + 1), '\0');
     size_t filled = 0;
     while (filled < maxBytes) {

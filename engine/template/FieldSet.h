@@ -117,6 +117,7 @@ public:
                 ApplyWith<C>(value, current, instance);
                 std::invoke(set, target, std::move(current));
             } else {
+                (void)get;  // captured for the branch above, which this field type does not take
                 std::invoke(set, target, ResolveWith<C>(value, instance));
             }
         };

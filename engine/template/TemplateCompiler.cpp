@@ -170,7 +170,9 @@ void TemplateCompiler::Report(const ReadContext& ctx, const std::string& nodePat
         }
     }
     for (NamedResource resource : ctx.Resources()) {
-        resource.where = nodePath + (componentType.empty() ? "" : " " + componentType) + "." + resource.where;
+        std::string place = nodePath;
+        if (!componentType.empty()) place.append(" ").append(componentType);
+        resource.where = place.append(".").append(resource.where);
         result->resources.push_back(std::move(resource));
     }
 }

@@ -281,14 +281,15 @@ void RegisterGraphicsAndControls() {
         "ToggleGroup", FieldSet<ToggleGroup>().Add("allowSwitchOff", &ToggleGroup::allowSwitchOff));
     // A template sets the state without telling listeners; its own handlers hear later changes.
     ComponentTypes::Register<Toggle>(
-        "Toggle", FieldSet<Toggle>()
-                      .Inherit(SelectableFields())
-                      .Add("graphic", &Toggle::GetGraphic, &Toggle::SetGraphic)
-                      .Add("group", &Toggle::GetGroup, &Toggle::SetGroup)
-                      .Add("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify)
-                      .Setter<TemplateAction>("onValueChanged", [](Toggle& toggle, TemplateAction action) {
-                          if (action) toggle.onValueChanged.AddListener([action](bool) { action(); });
-                      }));
+        "Toggle",
+        FieldSet<Toggle>()
+            .Inherit(SelectableFields())
+            .Add("graphic", &Toggle::GetGraphic, &Toggle::SetGraphic)
+            .Add("group", &Toggle::GetGroup, &Toggle::SetGroup)
+            .Add("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify)
+            .Setter<TemplateAction>("onValueChanged", [](Toggle& toggle, const TemplateAction& action) {
+                if (action) toggle.onValueChanged.AddListener([action](bool) { action(); });
+            }));
 }
 
 }  // namespace

@@ -17,19 +17,19 @@ constexpr float ELASTIC_PERIOD = 2 * PI / 3;
 constexpr float ELASTIC_IN_OUT_PERIOD = 2 * PI / 4.5f;
 
 float OutBounce(float t) {
-    constexpr float n1 = 7.5625f;
-    constexpr float d1 = 2.75f;
-    if (t < 1 / d1) return n1 * t * t;
-    if (t < 2 / d1) {
-        t -= 1.5f / d1;
-        return n1 * t * t + 0.75f;
+    constexpr float BOUNCE_SCALE = 7.5625f;
+    constexpr float BOUNCE_DIVISOR = 2.75f;
+    if (t < 1 / BOUNCE_DIVISOR) return BOUNCE_SCALE * t * t;
+    if (t < 2 / BOUNCE_DIVISOR) {
+        t -= 1.5f / BOUNCE_DIVISOR;
+        return BOUNCE_SCALE * t * t + 0.75f;
     }
-    if (t < 2.5f / d1) {
-        t -= 2.25f / d1;
-        return n1 * t * t + 0.9375f;
+    if (t < 2.5f / BOUNCE_DIVISOR) {
+        t -= 2.25f / BOUNCE_DIVISOR;
+        return BOUNCE_SCALE * t * t + 0.9375f;
     }
-    t -= 2.625f / d1;
-    return n1 * t * t + 0.984375f;
+    t -= 2.625f / BOUNCE_DIVISOR;
+    return BOUNCE_SCALE * t * t + 0.984375f;
 }
 
 float Power(float t, int n) {

@@ -70,7 +70,8 @@ bool TweenNode::Fire(const TweenCallback& callback) {
         return false;
     }
     if (callback && *callback) {
-        const TweenCallback keep = callback;
+        // The callback may kill this tween and so release its own storage while it runs.
+        const TweenCallback keep = callback;  // NOLINT(performance-unnecessary-copy-initialization)
         (*keep)();
         if (!TargetsAlive()) root.targetLost = true;
     }

@@ -80,7 +80,9 @@ float LayoutGroup::PaddingAlong(int axis) const {
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int anchor = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 LayoutSizeValues LayoutGroup::ChildSizes(const RectTransform& child, int axis) const {

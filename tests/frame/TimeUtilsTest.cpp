@@ -77,7 +77,7 @@ TEST_F(TimeUtilsTest, IsAfterDayCountsDaylightSavingDaysAsOneDay) {
     EXPECT_FALSE(AfterDayAt(Local(2024, 3, 10, 23, 59), Local(2024, 3, 10, 0, 0)));
     // 2024-11-03 has 25 hours: more than a day of elapsed time is still the same calendar day.
     const long long fallBackStart = Local(2024, 11, 3, 0, 30);
-    EXPECT_FALSE(AfterDayAt(fallBackStart + 24 * 60 * MINUTE_MS, fallBackStart));
+    EXPECT_FALSE(AfterDayAt(fallBackStart + 24LL * 60 * MINUTE_MS, fallBackStart));
     EXPECT_TRUE(AfterDayAt(Local(2024, 11, 4, 0, 0), fallBackStart));
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name of its font type
 
 namespace engine {
 

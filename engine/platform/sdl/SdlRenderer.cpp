@@ -243,12 +243,10 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     if (!entry.texture) return;
     const int column = static_cast<int>(command.align) % 3;
     const int row = static_cast<int>(command.align) / 3;
-    const float x = command.x + (column == 0   ? 0
-                                 : column == 1 ? (command.w - entry.width) / 2
-                                               : command.w - entry.width);
-    const float y = command.y + (row == 0   ? 0
-                                 : row == 1 ? (command.h - entry.height) / 2
-                                            : command.h - entry.height);
+    const auto width = static_cast<float>(entry.width);
+    const auto height = static_cast<float>(entry.height);
+    const float x = command.x + (column == 0 ? 0 : column == 1 ? (command.w - width) / 2 : command.w - width);
+    const float y = command.y + (row == 0 ? 0 : row == 1 ? (command.h - height) / 2 : command.h - height);
     SDL_SetTextureColorMod(entry.texture, Channel(command.color.r), Channel(command.color.g),
                            Channel(command.color.b));
     SDL_SetTextureAlphaMod(entry.texture, Channel(command.color.a));

@@ -251,7 +251,7 @@ const Damage DAMAGES[] = {
          FillStore(db.parent_path());
          std::string bytes = ReadBytes(db);
          ASSERT_GT(bytes.size(), 3 * 4096u);
-         std::memset(bytes.data() + 4096, 0x37, 2 * 4096);
+         std::memset(bytes.data() + 4096, 0x37, size_t{2} * 4096);
          WriteBytes(db, bytes);
      }},
     {"a table of another layout", "table prefs has no column named key",

@@ -132,7 +132,8 @@ TEST(RecordTest, ReadsEveryKindAndWritesItBackInDeclarationOrder) {
     EXPECT_EQ(level.goals[1].amount, 2);
     EXPECT_EQ(level.boosters.at(records::Booster::Reset), 1);
     ASSERT_EQ(level.tiles.size(), 2u);
-    EXPECT_EQ(typeid(*level.tiles[0]), typeid(records::Tile));
+    const records::Tile& first = *level.tiles[0];
+    EXPECT_EQ(typeid(first), typeid(records::Tile));
     auto* block = dynamic_cast<records::BlockTile*>(level.tiles[1].get());
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->kind, LimitType::Time);

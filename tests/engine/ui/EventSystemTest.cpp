@@ -183,8 +183,8 @@ TEST_F(EventSystemTest, TogglesFlipShowTheirMarkAndKeepOneOnInAGroup) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 2; ++i) {
-        Image* background =
-            MakeImage(&root->Owner(), "Toggle" + std::to_string(i), {100, 100}, {i * 200.0f, 500});
+        Image* background = MakeImage(&root->Owner(), "Toggle" + std::to_string(i), {100, 100},
+                                      {static_cast<float>(i) * 200.0f, 500});
         Image* mark = MakeImage(&background->Owner(), "Mark", {50, 50});
         auto* toggle = background->Owner().AddComponent<Toggle>();
         toggle->SetGraphic(mark);

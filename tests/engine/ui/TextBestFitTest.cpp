@@ -69,7 +69,7 @@ TEST_F(TextBestFitTest, TheLargestWholeSizeThatFitsTheRectangleIsDrawn) {
         text->SetBestFit(c.bestFit);
         EXPECT_FLOAT_EQ(text->FittedFontSize(), c.fitted) << c.name;
         EXPECT_EQ(text->VisibleLines(), c.lines) << c.name;
-        EXPECT_FLOAT_EQ(text->PreferredWidth(), 64 * static_cast<float>(std::string(c.text).size() / 3))
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), 64.0f * static_cast<float>(std::string(c.text).size()) / 3.0f)
             << c.name << ": layout measures at the font size";
         SceneObject::DestroyImmediate(&text->Owner());
     }
