@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,10 +14,21 @@ constexpr std::size_t SCANNED_MEMBERS = 8;
 
 std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-// The nesting depth of a JSON text, counting brackets outside strings.
-int NestingDepth(std::string_view text) {
+// Objects up to this many members parse faster through the library's own parser, whose search
+// for each new member costs little at that size; larger ones go through TreeBuilder.
+constexpr std::size_t LIBRARY_MEMBERS = 32;
+
+// What a first pass over the text finds, counting brackets and commas outside strings.
+struct Shape {
     int depth = 0;
-    int deepest = 0;
+    // Separators seen in the fullest object: one fewer than its members.
+    std::size_t widestObjectCommas = 0;
+};
+
+Shape ScanShape(std::string_view text) {
+    Shape shape;
+    // Per open bracket: the commas counted so far in an object, or nothing for an array.
+    std::vector<std::optional<std::size_t>> open;
     bool inString = false;
     bool escaped = false;
     for (char c : text) {
@@ -25,11 +38,23 @@ int NestingDepth(std::string_view text) {
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        switch (c) {
+            case '"': inString = true; break;
+            case '{': open.emplace_back(std::size_t{0}); break;
+            case '[': open.emplace_back(std::nullopt); break;
+            case '}':
+            case ']':
+                if (!open.empty()) open.pop_back();
+                break;
+            case ',':
+                if (!open.empty() && open.back())
+                    shape.widestObjectCommas = std::max(shape.widestObjectCommas, ++*open.back());
+                break;
+            default: break;
+        }
+        shape.depth = std::max(shape.depth, static_cast<int>(open.size()));
     }
-    return deepest;
+    return shape;
 }
 
 // Receives the parser's events and builds the tree Json::parse would. An open object gathers its
@@ -113,20 +138,20 @@ private:
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error, int maxDepth) {
-    if (NestingDepth(text) > maxDepth) {
+    const Shape shape = ScanShape(text);
+    if (shape.depth > maxDepth) {
         if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
         return std::nullopt;
     }
-    std::optional<Json> parsed(std::in_place);
-    TreeBuilder builder(*parsed);
-    std::string why;
     try {
+        if (shape.widestObjectCommas < LIBRARY_MEMBERS) return Json::parse(text.begin(), text.end());
+        std::optional<Json> parsed(std::in_place);
+        TreeBuilder builder(*parsed);
         if (Json::sax_parse(text.begin(), text.end(), &builder)) return parsed;
-        why = builder.Error();
+        if (error) *error = builder.Error();
     } catch (const Json::exception& e) {
-        why = e.what();
+        if (error) *error = e.what();
     }
-    if (error) *error = why;
     return std::nullopt;
 }
 
