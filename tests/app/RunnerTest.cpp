@@ -82,8 +82,13 @@ protected:
         app::Options options;
         options.headless = true;
         options.script = script.string();
-        options.dataDir = (dir.Path() / "data").string();
         options.seed = 1;
+        return Run(options);
+    }
+
+    // Runs the runner with the test's data folder, keeping what it wrote to standard error.
+    int Run(app::Options options) {
+        options.dataDir = (dir.Path() / "data").string();
         app::Runner runner(options);
         testing::internal::CaptureStderr();
         const int code = runner.Run();
@@ -183,12 +188,8 @@ TEST_F(RunnerTest, WithoutADisplayTheWindowedRunnerSaysSoAndExits) {
         unsetenv(name);
     }
     app::Options options;
-    options.dataDir = (dir.Path() / "data").string();
     options.seconds = 0.1;
-    app::Runner runner(options);
-    testing::internal::CaptureStderr();
-    const int code = runner.Run();
-    errors = testing::internal::GetCapturedStderr();
+    const int code = Run(options);
     for (const auto& [name, value] : saved)
         if (value) setenv(name.c_str(), value->c_str(), 1);
     EXPECT_EQ(code, 1);
