@@ -98,6 +98,20 @@ std::optional<double> MainLoop::SecondsUntilWork() const {
     return earliest;
 }
 
+void MainLoop::Wake() {
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(wakeMutex);
+        handler = wakeHandler;
+    }
+    if (handler) handler();
+}
+
+void MainLoop::SetWakeHandler(std::function<void()> handler) {
+    std::lock_guard lock(wakeMutex);
+    wakeHandler = std::move(handler);
+}
+
 bool MainLoop::HasUnpacedWork() const { return Resources::HasPending() || Scene::Current().HasPendingWork(); }
 
 void MainLoop::RunHooks(Phase phase) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     // previous one is done.
     bool HasUnpacedWork() const;
 
+    // Interrupts the runner's sleep so that the next frame runs soon; safe from any thread.
+    void Wake();
+    // How the runner is woken (posting an event to its window, say); set before other threads run.
+    void SetWakeHandler(std::function<void()> handler);
+
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
 
@@ -60,6 +66,8 @@ private:
     };
     std::vector<Hook> hooks;
     std::vector<WorkProbe> workProbes;
+    std::mutex wakeMutex;
+    std::function<void()> wakeHandler;
     uint64_t nextHookId = 1;
     int targetFrameRate = 60;
 };

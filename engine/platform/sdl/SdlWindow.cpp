@@ -45,6 +45,12 @@ SdlWindow::~SdlWindow() {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::PostWake() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
 bool SdlWindow::NextEvent(PlatformEvent& out, int timeoutMs) {
     SDL_Event e;
     int waited = timeoutMs;

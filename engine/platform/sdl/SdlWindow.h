@@ -26,6 +26,8 @@ public:
     // The next pending event, waiting at most timeoutMs (0: do not wait; negative: wait for one);
     // false when there is none.
     bool NextEvent(PlatformEvent& out, int timeoutMs);
+    // Ends a wait in NextEvent from any thread (the event itself maps to nothing).
+    static void PostWake();
 
 private:
     SDL_Window* window = nullptr;
