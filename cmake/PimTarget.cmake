@@ -30,14 +30,19 @@ function(pim_library target dir)
   pim_warnings(${target})
 endfunction()
 
-# One test executable per source folder, registered with CTest by test name.
+# One test executable per source folder, registered with CTest by test name:
+#   pim_test(target folder [EXCLUDE regex] libraries...)
 function(pim_test target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 test "" "EXCLUDE" "")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(test_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${test_EXCLUDE}")
+  endif()
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${test_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   pim_warnings(${target})
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
