@@ -1,16 +1,22 @@
 #include "app/ModuleBoot.h"
 
+#include "app/HostSetup.h"
 #include "app/ModuleComponents.h"
 #include "engine/core/SceneObject.h"
 #include "frame/EntranceBridge.h"
 #include "frame/LaunchScene.h"
 #include "frame/Startup.h"
+#include "host/HostEntranceBridge.h"
+#include "host/Native.h"
 
 namespace app {
 
 void BootModule(const Options& options) {
     RegisterModuleComponents();
+    Pim::EntranceBridge::Install(std::make_shared<Pim::HostEntranceBridge>());
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
+    // The host's messages are addressed to this object for the whole run.
+    engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();
     auto* root = engine::SceneObject::Create("GameRoot");
     auto* startup = root->AddComponent<Pim::Startup>();
     engine::Ref<Pim::LaunchScene> launch =
@@ -20,6 +26,9 @@ void BootModule(const Options& options) {
     };
 }
 
-void DescribeModule(engine::Json& dump) { dump["entrance"] = Pim::EntranceBridge::Current().GetEntrance(); }
+void DescribeModule(engine::Json& dump) {
+    dump["entrance"] = ReportedEntrance();
+    dump["host"] = HostCalls();
+}
 
 }  // namespace app

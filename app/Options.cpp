@@ -42,6 +42,7 @@ std::string Usage() {
            "                         screenshots); default 450x800 for the window, 720x1280 headless\n"
            "  --renderer KIND        software (default) or accelerated drawing in the window\n"
            "  --until-shown VIEW     quit once the view VIEW (such as Load) has been shown\n"
+           "  --java-host CLASSPATH  talk to the Java host class found on CLASSPATH, in a Java VM\n"
            "  --help                 show this text\n";
 }
 
@@ -63,13 +64,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--window") {
             options.window = true;
         } else if (arg == "--data-dir" || arg == "--entrance" || arg == "--screenshot" || arg == "--script" ||
-                   arg == "--until-shown") {
+                   arg == "--until-shown" || arg == "--java-host") {
             auto v = value(arg);
             if (!v) return std::nullopt;
             std::string& target = arg == "--data-dir"     ? options.dataDir
                                   : arg == "--entrance"   ? options.entrance
                                   : arg == "--screenshot" ? options.screenshot
                                   : arg == "--script"     ? options.script
+                                  : arg == "--java-host"  ? options.javaHost
                                                           : options.untilShown;
             target = std::string(*v);
         } else if (arg == "--seed") {

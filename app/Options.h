@@ -27,6 +27,9 @@ struct Options {
     Renderer renderer = Renderer::Software;
     // Ends the run once this view has been shown (drawn, in a window).
     std::string untilShown;
+    // A class path with the host's helper class: the module then talks to it through a Java VM
+    // started in-process instead of the local stand-in.
+    std::string javaHost;
     bool help = false;
 };
 

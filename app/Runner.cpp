@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/FramePacing.h"
+#include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
 #include "app/UiAccess.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,7 @@ engine::Json PreferenceJson() {
 Runner::Runner(Options runnerOptions) : options(std::move(runnerOptions)) {}
 
 Runner::~Runner() {
+    engine::MainLoop::Instance().SetWakeHandler(nullptr);
     // The module ends with the runner: a later runner in the same process starts afresh.
     engine::Services::ResetAll();
     engine::MainLoop::Instance().Reset();
@@ -97,6 +99,11 @@ bool Runner::Start() {
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
+    std::string hostError;
+    if (!InstallHostBridge(options, hostError)) {
+        std::cerr << "pimgames: " << hostError << "\n";
+        return false;
+    }
 
     const bool windowed = !options.headless && (options.script.empty() || options.window);
     if (windowed) {
@@ -122,6 +129,8 @@ bool Runner::OpenWindow() {
         return false;
     }
     ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    // A host message posted from another thread wakes the event wait.
+    engine::MainLoop::Instance().SetWakeHandler([] { engine::SdlWindow::PostWake(); });
     return true;
 }
 
@@ -368,10 +377,11 @@ engine::Json Runner::Dump() {
 std::string Runner::Extra(const ScriptLine& line, engine::Json&) {
     if (line.command == "entrance") {
         if (line.args.size() != 1) return "usage: entrance NAME";
+        if (!options.javaHost.empty()) return "entrance: the Java host reports the entrance itself";
         Pim::EntranceBridge::Current().SetEnterName(line.args[0]);
         return "";
     }
-    return "unknown";
+    return HostCommand(line.command, line.args);
 }
 
 std::string Runner::Seed(uint64_t seed) {
