@@ -6,14 +6,19 @@
 #include "frame/EntranceBridge.h"
 #include "frame/LaunchScene.h"
 #include "frame/Startup.h"
+#include "frame/TextLookup.h"
 #include "host/HostEntranceBridge.h"
 #include "host/Native.h"
+#include "host/NativePlatform.h"
 
 namespace app {
 
 void BootModule(const Options& options) {
     RegisterModuleComponents();
     Pim::EntranceBridge::Install(std::make_shared<Pim::HostEntranceBridge>());
+    // The frame's own labels read their texts from the host.
+    Pim::TextLookup::Install(
+        [](const std::string& id) { return Pim::NativePlatform::Instance().GetText(id); });
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
     // The host's messages are addressed to this object for the whole run.
     engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();

@@ -140,7 +140,14 @@ TEST_F(RunnerTest, AScriptBootsTheModuleTapsAButtonAndDumpsTheResult) {
     EXPECT_EQ((*Node(state["tree"], "GameRoot/GUI/UIRoot/ViewLayer/Load/Bg"))["active"], false);
     // The other views of the puzzle's resource set are not built yet; their loads are reported.
     ASSERT_FALSE(state["log"].empty());
-    EXPECT_EQ(state["log"].back(), (engine::Json{{"level", "info"}, {"text", "onEnterFinish(true)"}}));
+    EXPECT_EQ(state["log"].back(), (engine::Json{{"level", "info"}, {"text", "游戏进入打点"}}));
+    // What the host was told, in order: the entrance at loading, the label's text after each of the
+    // seven loads, the entrance again at routing, then the word that the view opened.
+    engine::Json told = {{{"call", "GetEntrance"}, {"args", engine::Json::array()}}};
+    for (int i = 0; i < 7; ++i) told.push_back({{"call", "GetText"}, {"args", {"10043"}}});
+    told.push_back({{"call", "GetEntrance"}, {"args", engine::Json::array()}});
+    told.push_back({{"call", "OnEnterFinish"}, {"args", {true}}});
+    EXPECT_EQ(state["host"], told);
 }
 
 TEST_F(RunnerTest, TheEntranceCommandAndAResumeRouteToAnotherEntrance) {
@@ -178,6 +185,19 @@ TEST_F(RunnerTest, ASeedAndAScriptReplayToTheSameState) {
     ASSERT_EQ(RunScript(script), 0) << errors;
     EXPECT_EQ(ReadDump("run.json"), first);
     EXPECT_FALSE(first.empty());
+}
+
+TEST_F(RunnerTest, HostMessagesReachTheReceiverAndAnUnknownOneIsAWarning) {
+    const std::string dump = (dir.Path() / "after.json").string();
+    ASSERT_EQ(
+        RunScript("wait 1\nads hold\nhost VideoComplete\nhost Dance now\nframes 1\ndump " + dump + "\n"), 0)
+        << errors;
+    const engine::Json state = ReadDump("after.json");
+    EXPECT_EQ(
+        state["log"].back(),
+        (engine::Json{{"level", "warning"}, {"text", "Host message \"Dance\" is unknown to \"Native\""}}));
+    EXPECT_EQ(RunScript("ads maybe\n"), 1);
+    EXPECT_NE(errors.find("usage: ads auto|hold"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerTest, WithoutADisplayTheWindowedRunnerSaysSoAndExits) {
