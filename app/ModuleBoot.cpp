@@ -6,10 +6,15 @@
 #include "frame/EntranceBridge.h"
 #include "frame/LaunchScene.h"
 #include "frame/Startup.h"
+#include "frame/StartupHooks.h"
 #include "frame/TextLookup.h"
 #include "host/HostEntranceBridge.h"
 #include "host/Native.h"
 #include "host/NativePlatform.h"
+#include "state/ConfigManager.h"
+#include "state/Ctrls.h"
+#include "state/MonitorModel.h"
+#include "state/UserModel.h"
 
 namespace app {
 
@@ -20,6 +25,11 @@ void BootModule(const Options& options) {
     Pim::TextLookup::Install(
         [](const std::string& id) { return Pim::NativePlatform::Instance().GetText(id); });
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
+    // The player's state comes up once, after the first preload, in this order.
+    Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
+    Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });
+    Pim::StartupHooks::AddFirstLoadInit([] { Pim::UserModel::Instance().Initialize(); });
+    Pim::StartupHooks::AddFirstLoadInit([] { Pim::MonitorModel::Start(); });
     // The host's messages are addressed to this object for the whole run.
     engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();
     auto* root = engine::SceneObject::Create("GameRoot");

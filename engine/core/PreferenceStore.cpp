@@ -349,6 +349,7 @@ struct PreferenceStore::Impl {
     // Null until first use and after Close; then a fresh in-memory store is made on demand.
     std::unique_ptr<Connection> conn;
     std::string path;
+    PreferenceStore::WriteListener listener;
 
     // The connection to use, opening the in-memory fallback when none is open; null if even that fails.
     Connection* Use() {
@@ -375,20 +376,37 @@ struct PreferenceStore::Impl {
         return false;
     }
 
+    // Calls the write listener outside the lock, so that it may use the store.
+    void Notify(std::string_view key) {
+        PreferenceStore::WriteListener heard;
+        {
+            std::lock_guard lock(mutex);
+            heard = listener;
+        }
+        if (heard) heard(key);
+    }
+
     template <class Bind>
     void Write(std::string_view key, size_t kind, Bind bindValue) {
+        if (WriteLocked(key, kind, bindValue)) Notify(key);
+    }
+
+    template <class Bind>
+    bool WriteLocked(std::string_view key, size_t kind, Bind bindValue) {
         std::lock_guard lock(mutex);
         Connection* c = Use();
-        if (c == nullptr) return;
+        if (c == nullptr) return false;
         sqlite3_stmt* stmt = c->upsert.get();
         StatementUse use(stmt);
         int code = BindText(stmt, 1, key);
         if (code == SQLITE_OK) code = BindText(stmt, 2, KIND_NAMES[kind]);
         if (code == SQLITE_OK) code = bindValue(stmt);
         // A value that could not be bound would otherwise be written as NULL over the old one.
-        if (code != SQLITE_OK)
+        if (code != SQLITE_OK) {
             Log::Error(std::string(TAG) + "cannot write " + Quoted(key) + " (" + sqlite3_errstr(code) + ")");
-        else c->Run(stmt, "write " + Quoted(key));
+            return false;
+        }
+        return c->Run(stmt, "write " + Quoted(key));
     }
 
     std::optional<PreferenceValue> Find(std::string_view key) {
@@ -422,7 +440,10 @@ struct PreferenceStore::Impl {
 PreferenceStore& PreferenceStore::Instance() {
     static PreferenceStore instance;
     static const bool registered = [] {
-        Services::Register("PreferenceStore", [] { Instance().Close(); });
+        Services::Register("PreferenceStore", [] {
+            Instance().Close();
+            Instance().SetWriteListener(nullptr);
+        });
         return true;
     }();
     (void)registered;
@@ -525,13 +546,22 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+    bool deleted = false;
+    {
+        std::lock_guard lock(impl->mutex);
+        Connection* c = impl->Use();
+        if (c == nullptr) return;
+        sqlite3_stmt* stmt = c->remove.get();
+        StatementUse use(stmt);
+        BindText(stmt, 1, key);
+        deleted = c->Run(stmt, "delete " + Quoted(key));
+    }
+    if (deleted) impl->Notify(key);
+}
+
+void PreferenceStore::SetWriteListener(WriteListener listener) {
     std::lock_guard lock(impl->mutex);
-    Connection* c = impl->Use();
-    if (c == nullptr) return;
-    sqlite3_stmt* stmt = c->remove.get();
-    StatementUse use(stmt);
-    BindText(stmt, 1, key);
-    c->Run(stmt, "delete " + Quoted(key));
+    impl->listener = std::move(listener);
 }
 
 void PreferenceStore::DeleteAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ public:
     std::vector<PreferenceEntry> Entries() const;
     // Runs a full integrity check of the database; true when it reports no damage.
     bool CheckIntegrity() const;
+
+    // Hears the key of every committed write (set, delete), in order; for tests and diagnostics.
+    using WriteListener = std::function<void(std::string_view key)>;
+    void SetWriteListener(WriteListener listener);
 
 private:
     struct Impl;

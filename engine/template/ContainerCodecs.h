@@ -2,6 +2,7 @@
 
 #include "engine/template/Codec.h"
 #include "engine/template/EnumCodec.h"
+#include "engine/template/OrderedMap.h"
 
 #include <array>
 #include <map>
@@ -150,6 +151,46 @@ struct Codec<std::map<K, V>> {
         JsonObjectBuilder object;
         for (const auto& [key, value] : values)
             object[detail::MapKey<K>::ToName(key)] = Element::Encode(value);
+        return object.Build();
+    }
+};
+
+// A JSON object read into a table that keeps the file's order of members. One entry that does not
+// fit leaves the whole table as it was.
+template <class V>
+struct Codec<OrderedMap<V>> {
+    using Value = OrderedMap<V>;
+    using Element = Codec<V>;
+    using Compiled = std::vector<std::pair<std::string, CompiledOf<Element>>>;
+
+    static std::optional<Compiled> Compile(const Json& json, ReadContext& ctx) {
+        if (!json.is_object()) {
+            ctx.Error(Expected("an object", json));
+            return std::nullopt;
+        }
+        Compiled entries;
+        entries.reserve(json.size());
+        bool fits = true;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            auto scope = ctx.Member(it.key());
+            auto item = CompileWith<Element>(it.value(), ctx);
+            if (item) entries.emplace_back(it.key(), std::move(*item));
+            else fits = false;
+        }
+        if (!fits) return std::nullopt;
+        return entries;
+    }
+
+    static Value Resolve(const Compiled& compiled, const TemplateInstance* instance) {
+        Value values;
+        // A parsed object holds each member name once.
+        for (const auto& [key, item] : compiled) values.Append(key, ResolveWith<Element>(item, instance));
+        return values;
+    }
+
+    static Json Encode(const Value& values) requires EncodableCodec<Element> {
+        JsonObjectBuilder object;
+        for (const auto& [key, value] : values) object[key] = Element::Encode(value);
         return object.Build();
     }
 };

@@ -102,14 +102,13 @@ TEST_F(PlatformEditorTest, EveryLocalOperationWritesItsLine) {
     editor.RecordTimes(2);
     EXPECT_EQ(editor.GetAppName(), "Meadowlark");
     EXPECT_EQ(editor.GetEntrance(), "Puzzle");
-    EXPECT_EQ(
-        Log().Texts(engine::LogLevel::Info),
-        (std::vector<std::string>{
-            "<color=#00FF00>切换计步(本地跳过)</color>",
-            "<color=#00FF00>自定义事件:</color> Reward ,属性:{\"reward_type\":\"Cash\",\"coin_count\":0.05,"
-            "\"is_multiplier\":false}",
-            "<color=#00FF00>元素上报:</color> 消星星 ,标题:点击消除星星",
-            "<color=#00FF00>页面上报:</color> 老虎机 ,标题:老虎机", "游戏进入打点", "记录总次数2"}));
+    const std::string event =
+        R"(<color=#00FF00>自定义事件:</color> Reward ,属性:{"reward_type":"Cash","coin_count":0.05,"is_multiplier":false})";
+    EXPECT_EQ(Log().Texts(engine::LogLevel::Info),
+              (std::vector<std::string>{"<color=#00FF00>切换计步(本地跳过)</color>", event,
+                                        "<color=#00FF00>元素上报:</color> 消星星 ,标题:点击消除星星",
+                                        "<color=#00FF00>页面上报:</color> 老虎机 ,标题:老虎机",
+                                        "游戏进入打点", "记录总次数2"}));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/anim/ListenerList.h"
+#include "frame/Singleton.h"
+#include "state/MonitorModel.h"
+#include "state/UserInfoStruct.h"
+
+#include <string>
+
+namespace Pim {
+
+struct CashChangeTag;
+struct CoinChangeTag;
+
+// The player's wallet. Cash belongs to the host: reading asks the host for the balance, writing
+// credits the difference through it, and every cash reward is reported as a "Reward" event. Coins
+// are the module's own. Both are kept, with the first-start flag, under "pim_user_data"; every
+// change is durable when the call returns. A host call that fails or gives a balance that is not a
+// number is an error line: the wallet keeps the balance it knew, and reports nothing.
+class UserModel : public MonitorModel, public Singleton<UserModel> {
+public:
+    UserInfoStruct data;
+    // Raised with the new balance after each change; counters on screen listen while they live.
+    engine::ListenerList<CashChangeTag, double> cashChange;
+    engine::ListenerList<CoinChangeTag, double> coinChange;
+
+    // Reads or creates the record; on the very first start, marks it started and remembers that.
+    void Initialize();
+
+    // The host's balance (the last known one when the host cannot say).
+    double cash();
+    // Credits the difference between value and the last known balance; false when the host refused.
+    bool cash(double value);
+    double coin() const { return data.coin; }
+    void coin(double value);
+    // Credits a cash reward and reports it; false (and nothing reported) when the host refused it.
+    bool AddCash(double value, const std::string& modelName, const std::string& rewardName, bool isDouble);
+    // True from the first start of the installation until the process ends.
+    bool isNewUser() const { return newUser; }
+
+private:
+    friend class SingletonCreator;
+    UserModel();
+    void Save() const;
+
+    bool newUser = false;
+};
+
+}  // namespace Pim
