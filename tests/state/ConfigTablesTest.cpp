@@ -60,7 +60,7 @@ TEST_F(ConfigTablesTest, TheLevelRewardIsTheFirstRowInFileOrderWhoseRangeHoldsTh
 TEST_F(ConfigTablesTest, ABrokenTableIsLoggedWithItsReasonAndStaysEmpty) {
     struct Case {
         const char* what;
-        const char* json;
+        std::string json;
         const char* reason;
     };
     const Case cases[] = {
@@ -70,6 +70,8 @@ TEST_F(ConfigTablesTest, ABrokenTableIsLoggedWithItsReasonAndStaysEmpty) {
         {"a string for a number", R"({"LevelRewardConfig": {"1": {"Min": "low"}}})",
          "member \"LevelRewardConfig.1.Min\""},
         {"not an object", R"([1])", "not a JSON object"},
+        {"nested too deep", "{\"LevelRewardConfig\": " + std::string(100, '['),
+         "nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         Log().Clear();

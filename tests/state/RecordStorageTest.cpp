@@ -83,6 +83,8 @@ TEST_F(RecordStorageTest, MalformedRecordsGiveAnErrorLineAndTheDefaultsAndTouchN
     const Case cases[] = {
         {"truncated", R"({"level": 3, "name": "fi)",
          "Stored record \"ProgressModel\" cannot be read ([json.exception.parse_error", true, 1},
+        {"invalid UTF-8 in a string", "{\"name\": \"\xff\xfe\"}",
+         "Stored record \"ProgressModel\" cannot be read ([json.exception.parse_error", true, 1},
         {"not an object", "[1, 2]", "Stored record \"ProgressModel\" cannot be read (not a JSON object)",
          true, 1},
         {"nested too deep", R"({"stars": )" + deep,
