@@ -43,6 +43,8 @@ std::string Usage() {
            "  --renderer KIND        software (default) or accelerated drawing in the window\n"
            "  --until-shown VIEW     quit once the view VIEW (such as Load) has been shown\n"
            "  --java-host CLASSPATH  talk to the Java host class found on CLASSPATH, in a Java VM\n"
+           "  --language NAME        the device's language (English, Chinese, Thai, ...); default: the "
+           "locale's\n"
            "  --help                 show this text\n";
 }
 
@@ -64,7 +66,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--window") {
             options.window = true;
         } else if (arg == "--data-dir" || arg == "--entrance" || arg == "--screenshot" || arg == "--script" ||
-                   arg == "--until-shown" || arg == "--java-host") {
+                   arg == "--until-shown" || arg == "--java-host" || arg == "--language") {
             auto v = value(arg);
             if (!v) return std::nullopt;
             std::string& target = arg == "--data-dir"     ? options.dataDir
@@ -72,6 +74,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                                   : arg == "--screenshot" ? options.screenshot
                                   : arg == "--script"     ? options.script
                                   : arg == "--java-host"  ? options.javaHost
+                                  : arg == "--language"   ? options.language
                                                           : options.untilShown;
             target = std::string(*v);
         } else if (arg == "--seed") {

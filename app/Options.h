@@ -30,6 +30,8 @@ struct Options {
     // A class path with the host's helper class: the module then talks to it through a Java VM
     // started in-process instead of the local stand-in.
     std::string javaHost;
+    // The device's language as the engine names it ("English", "Chinese", ...), instead of the locale's.
+    std::string language;
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/sdl/SdlFont.h"
@@ -95,6 +96,7 @@ bool Runner::Start() {
         engine::Resources::SetRoot(PIM_DEFAULT_ASSET_ROOT);
     const auto data = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
     engine::PreferenceStore::Instance().Open(data.string());
+    if (!options.language.empty()) engine::SystemLanguage::Override(options.language);
     if (options.seed) engine::Random::Seed(*options.seed);
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
     font = engine::SdlFont::Open();
@@ -379,6 +381,13 @@ std::string Runner::Extra(const ScriptLine& line, engine::Json&) {
         if (line.args.size() != 1) return "usage: entrance NAME";
         if (!options.javaHost.empty()) return "entrance: the Java host reports the entrance itself";
         Pim::EntranceBridge::Current().SetEnterName(line.args[0]);
+        return "";
+    }
+    if (line.command == "open") {
+        if (line.args.size() != 1) return "usage: open VIEWNAME";
+        if (!Pim::UIManager::Instance().GetUIParam(line.args[0]))
+            return "no view is registered as \"" + line.args[0] + "\"";
+        Pim::UIManager::Instance().Show<Pim::BaseUI>(line.args[0]);
         return "";
     }
     return HostCommand(line.command, line.args);
