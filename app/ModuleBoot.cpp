@@ -4,6 +4,8 @@
 #include "app/ModuleComponents.h"
 #include "engine/core/SceneObject.h"
 #include "frame/EntranceBridge.h"
+#include "frame/LanguageManager.h"
+#include "frame/LanguagesTool.h"
 #include "frame/LaunchScene.h"
 #include "frame/Startup.h"
 #include "frame/StartupHooks.h"
@@ -21,10 +23,14 @@ namespace app {
 void BootModule(const Options& options) {
     RegisterModuleComponents();
     Pim::EntranceBridge::Install(std::make_shared<Pim::HostEntranceBridge>());
-    // The frame's own labels read their texts from the host.
+    // LanguageManager answers with the host's texts.
     Pim::TextLookup::Install(
         [](const std::string& id) { return Pim::NativePlatform::Instance().GetText(id); });
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
+    // The services come up before the view manager is built, in this order.
+    // The sound service's initialisation goes first, here.
+    Pim::StartupHooks::AddServiceInit([] { Pim::LanguageManager::Instance().Initialize(); });
+    Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });
     // The player's state comes up once, after the first preload, in this order.
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });

@@ -1,7 +1,10 @@
 #include "frame/FrameComponents.h"
 
+#include "frame/LanguageComponent.h"
+#include "frame/LanguageText.h"
 #include "frame/LaunchScene.h"
 #include "frame/LoadView.h"
+#include "frame/SDKLanguageComponent.h"
 #include "frame/Startup.h"
 
 #include <mutex>
@@ -14,6 +17,9 @@ void RegisterFrameComponents() {
         Startup::Register();
         LaunchScene::Register();
         LoadView::Register();
+        LanguageComponent::Register();
+        LanguageText::Register();
+        SDKLanguageComponent::Register();
     });
 }
 

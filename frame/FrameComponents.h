@@ -2,7 +2,7 @@
 
 namespace Pim {
 
-// Makes the frame's components known to templates (Startup, LaunchScene, the views).
+// Makes the frame's components known to templates (Startup, LaunchScene, the views, the text components).
 void RegisterFrameComponents();
 
 }  // namespace Pim

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/EntranceBridge.h"
+#include "frame/LanguageManager.h"
 #include "frame/PreloadConfig.h"
 #include "frame/PreloadManager.h"
 #include "frame/StartupHooks.h"
-#include "frame/TextLookup.h"
 #include "frame/UIManager.h"
 #include "frame/UnitFormat.h"
 
@@ -61,7 +61,7 @@ void LoadView::LoadResources() {
 
 void LoadView::OnLoadProgress(float progress) {
     const std::string percent = UnitFormat::ToCash(static_cast<double>(progress) * 100.0);
-    if (lblProgress) lblProgress->SetText(TextLookup::GetText("10043") + percent + "%");
+    if (lblProgress) lblProgress->SetText(LanguageManager::Instance().GetText("10043") + percent + "%");
     if (bar) bar->SetFillAmount(progress);
 }
 

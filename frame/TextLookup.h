@@ -5,8 +5,8 @@
 
 namespace Pim {
 
-// Texts by id for the frame's own labels ("10043" before the loading percentage). The
-// localisation service installs its lookup; until then every id reads as the empty text.
+// The host's texts by id, which LanguageManager passes on. The module's boot installs the host
+// bridge's lookup; until then every id reads as the empty text.
 class TextLookup {
 public:
     static std::string GetText(const std::string& textID);

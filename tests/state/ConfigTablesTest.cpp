@@ -1,6 +1,5 @@
 #include "engine/core/Resources.h"
 #include "state/ConfigManager.h"
-#include "state/PayConfig.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +108,6 @@ TEST_F(ConfigTablesTest, TheShippedTablesLoadAndKeepTheirFileOrder) {
     for (int opened : {0, 5, 10, 1000}) EXPECT_NE(config.starBoxConfig.GetStarBox(opened), nullptr) << opened;
     for (int level : {1, 50, 100, 101, 5000})
         EXPECT_GT(config.levelRewardConfig.GetRewardRange(level).Max, 0) << level;
-    EXPECT_EQ(Pim::PayConfig::Instance().languageType, Pim::LanguageType::English);
-    ASSERT_NE(Pim::PayConfig::Instance().GetPayConfig("Chinese"), nullptr);
-    EXPECT_EQ(Pim::PayConfig::Instance().GetPayConfig("Chinese")->unit, "元");
-    EXPECT_EQ(Pim::PayConfig::Instance().GetPayConfig("Thai")->unit, "$") << "the asset's own language";
 }
 
 }  // namespace

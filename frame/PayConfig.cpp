@@ -1,4 +1,4 @@
-#include "state/PayConfig.h"
+#include "frame/PayConfig.h"
 
 #include "engine/core/Services.h"
 #include "engine/template/ContainerCodecs.h"
