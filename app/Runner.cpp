@@ -14,6 +14,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -109,6 +110,8 @@ bool Runner::Start() {
     if (windowed) {
         if (!OpenWindow()) return false;
         watching = !options.script.empty();
+        // Headless runs keep the silent output, whose sounds end on the virtual clock.
+        engine::SdlAudioOutput::Install();
     } else {
         ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     }
