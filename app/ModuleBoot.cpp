@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "frame/EntranceBridge.h"
 #include "frame/LaunchScene.h"
+#include "frame/SoundManager.h"
 #include "frame/Startup.h"
 #include "frame/StartupHooks.h"
 #include "frame/TextLookup.h"
@@ -25,6 +26,8 @@ void BootModule(const Options& options) {
     Pim::TextLookup::Install(
         [](const std::string& id) { return Pim::NativePlatform::Instance().GetText(id); });
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
+    // The services come up once the manager objects exist, sound first, in this order.
+    Pim::StartupHooks::AddServiceInit([] { Pim::SoundManager::Instance().Initialize(); });
     // The player's state comes up once, after the first preload, in this order.
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });

@@ -1,7 +1,9 @@
 #include "frame/FrameComponents.h"
 
+#include "frame/ButtonSounds.h"
 #include "frame/LaunchScene.h"
 #include "frame/LoadView.h"
+#include "frame/PlaySounds.h"
 #include "frame/Startup.h"
 
 #include <mutex>
@@ -14,6 +16,9 @@ void RegisterFrameComponents() {
         Startup::Register();
         LaunchScene::Register();
         LoadView::Register();
+        ButtonSounds::Register();
+        PlaySounds::Register();
+        Quillon::Core::PlaySounds::Register();
     });
 }
 

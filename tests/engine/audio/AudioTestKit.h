@@ -22,14 +22,14 @@ inline std::string WavBytes(int frequency, int channels, int frames, const std::
     Put(format, 1, 2);
     Put(format, static_cast<uint64_t>(channels), 2);
     Put(format, static_cast<uint64_t>(frequency), 4);
-    Put(format, static_cast<uint64_t>(frequency * blockAlign), 4);
+    Put(format, static_cast<uint64_t>(frequency) * static_cast<uint64_t>(blockAlign), 4);
     Put(format, static_cast<uint64_t>(blockAlign), 2);
     Put(format, 16, 2);
     std::string body = "WAVEfmt ";
     Put(body, format.size(), 4);
     body += format + extraChunks + "data";
-    Put(body, static_cast<uint64_t>(frames * blockAlign), 4);
-    body += std::string(static_cast<size_t>(frames * blockAlign), '\0');
+    Put(body, static_cast<uint64_t>(frames) * static_cast<uint64_t>(blockAlign), 4);
+    body += std::string(static_cast<size_t>(frames) * static_cast<size_t>(blockAlign), '\0');
     std::string file = "RIFF";
     Put(file, body.size(), 4);
     return file + body;

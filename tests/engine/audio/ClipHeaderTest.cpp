@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("ID3\x04\0\0\0\0\0\x14", 10) + std::string(20, 'T') + Mpeg1Frames(3),
                    AudioFormat::Mp3, 44100, 2, 3456},
         HeaderCase{"an encoder's information frame is not sound",
-                   Mpeg1Frames(5, std::string(32, '\0') + "Xing"), AudioFormat::Mp3, 44100, 2, 4 * 1152},
+                   Mpeg1Frames(5, std::string(32, '\0') + "Xing"), AudioFormat::Mp3, 44100, 2, 4608},
         HeaderCase{"bytes between frames and a trailing tag are skipped",
                    Mpeg1Frames(2) + "garbage" + Mpeg1Frames(2) + "TAG" + std::string(125, ' '),
-                   AudioFormat::Mp3, 44100, 2, 4 * 1152}),
+                   AudioFormat::Mp3, 44100, 2, 4608}),
     [](const testing::TestParamInfo<HeaderCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST(ClipHeaderTest, BytesThatAreNoClipSayWhy) {
