@@ -11,8 +11,9 @@
 
 namespace audio_test {
 
+// value as bytes little-endian first; bytes beyond its eight are zero.
 inline void Put(std::string& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 // A 16-bit PCM WAVE file of silence; extra chunks go between the format and the data chunk.
