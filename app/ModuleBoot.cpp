@@ -7,6 +7,7 @@
 #include "frame/LanguageManager.h"
 #include "frame/LanguagesTool.h"
 #include "frame/LaunchScene.h"
+#include "frame/SoundManager.h"
 #include "frame/Startup.h"
 #include "frame/StartupHooks.h"
 #include "frame/TextLookup.h"
@@ -27,8 +28,8 @@ void BootModule(const Options& options) {
     Pim::TextLookup::Install(
         [](const std::string& id) { return Pim::NativePlatform::Instance().GetText(id); });
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
-    // The services come up before the view manager is built, in this order.
-    // The sound service's initialisation goes first, here.
+    // The services come up once the manager objects exist, before the view manager, in this order.
+    Pim::StartupHooks::AddServiceInit([] { Pim::SoundManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguageManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });
     // The player's state comes up once, after the first preload, in this order.

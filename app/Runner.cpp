@@ -15,6 +15,7 @@
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -111,6 +112,8 @@ bool Runner::Start() {
     if (windowed) {
         if (!OpenWindow()) return false;
         watching = !options.script.empty();
+        // Headless runs keep the silent output, whose sounds end on the virtual clock.
+        engine::SdlAudioOutput::Install();
     } else {
         ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     }

@@ -1,9 +1,11 @@
 #include "frame/FrameComponents.h"
 
+#include "frame/ButtonSounds.h"
 #include "frame/LanguageComponent.h"
 #include "frame/LanguageText.h"
 #include "frame/LaunchScene.h"
 #include "frame/LoadView.h"
+#include "frame/PlaySounds.h"
 #include "frame/SDKLanguageComponent.h"
 #include "frame/Startup.h"
 
@@ -20,6 +22,9 @@ void RegisterFrameComponents() {
         LanguageComponent::Register();
         LanguageText::Register();
         SDKLanguageComponent::Register();
+        ButtonSounds::Register();
+        PlaySounds::Register();
+        Quillon::Core::PlaySounds::Register();
     });
 }
 

@@ -1,9 +1,11 @@
 #include "frame/Startup.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/ComponentType.h"
 #include "engine/template/RecordAsset.h"
+#include "frame/AudioManager.h"
 #include "frame/BaseConfig.h"
 #include "frame/ScheduleManager.h"
 #include "frame/StartupHooks.h"
@@ -42,9 +44,10 @@ engine::Routine Startup::FrameworkSequence() {
 void Startup::CreateManagers() {
     auto* manager = engine::SceneObject::Create("Manager", &Owner());
     engine::SceneObject::Create("Schedule", manager)->AddComponent<ScheduleManager>();
-    // The audio listener and the audio-source owner join this object when sound is built.
     auto* audio = engine::SceneObject::Create("Audio");
     audio->SetParent(manager);
+    audio->AddComponent<AudioManager>();
+    if (BaseConfig::Instance().isBuiltinAudioListener) audio->AddComponent<engine::AudioListener>();
 }
 
 }  // namespace Pim

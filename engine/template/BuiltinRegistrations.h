@@ -6,5 +6,6 @@ namespace engine::detail {
 void RegisterCoreComponents();
 void RegisterUiComponents();
 void RegisterAnimComponents();
+void RegisterAudioComponents();
 
 }  // namespace engine::detail

@@ -23,6 +23,7 @@ Registry& State() {
         detail::RegisterCoreComponents();
         detail::RegisterUiComponents();
         detail::RegisterAnimComponents();
+        detail::RegisterAudioComponents();
     }
     return registry;
 }

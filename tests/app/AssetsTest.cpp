@@ -1,4 +1,5 @@
 #include "app/ModuleComponents.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/Templates.h"
@@ -124,6 +125,49 @@ TEST_F(AssetsTest, EveryTemplateAndAtlasOpensAndEverythingTheyNameExists) {
         const std::string path = view.value("templatePath", "");
         EXPECT_TRUE(openedPaths.contains(path)) << "the registry names " << path << ", which was not opened";
     }
+}
+
+// Every clip shipped under "Audio/" opens as a clip, and every sound the module plays is among them.
+TEST_F(AssetsTest, EveryShippedClipOpensAndEverySoundTheModulePlaysIsThere) {
+    std::set<std::string> shipped;
+    const fs::path root = Resources::Root();
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root / "Audio", ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        fs::path relative = fs::relative(it->path(), root);
+        relative.replace_extension();
+        SCOPED_TRACE(relative.generic_string());
+        AudioClip::Ptr clip = AudioClip::Load(relative.generic_string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->Length(), 0.02);
+        shipped.insert(relative.generic_string());
+    }
+    EXPECT_TRUE(Log().Lines().empty()) << Lines(Log());
+
+    const std::vector<std::string> played = {
+        "Audio/Music/gamebgm",      "Audio/Sound/click",      "Audio/Sound/shutdown",
+        "Audio/Sound/add",          "Audio/Sound/get_coin",   "Audio/Sound/jump_2",
+        "Audio/Sound/chain3",       "Audio/Sound/chain4",     "Audio/Sound/chain5",
+        "Audio/Sound/BingoStar",    "Audio/Sound/jump_1",     "Audio/Sound/fuse",
+        "Audio/Sound/DiskTurn",     "Audio/Sound/urgeWord",   "Audio/Sound/victory",
+        "Audio/Sound/win",          "Audio/Sound/changecard", "Audio/Sound/CubeRemove",
+        "Audio/Sound/cheer_1",      "Audio/Sound/cheer_2",    "Audio/Sound/cheer_3",
+        "Audio/Sound/cheer_4",      "Audio/Sound/boom",       "Audio/Sound/popreward",
+        "Audio/Sound/click_2",      "Audio/Sound/appear_1",   "Audio/Sound/yeah",
+        "Audio/Sound/hehe",         "Audio/Sound/appear",     "Audio/Sound/slotappear",
+        "Audio/Sound/slot_machine", "Audio/Sound/jackpot",    "Audio/Sound/bigwin",
+        "Audio/Sound/goodjob"};
+    for (const std::string& path : played) EXPECT_TRUE(shipped.contains(path)) << path << " is not shipped";
+    // Effects are short; the music is eight bars at 120 beats a minute and loops.
+    for (const std::string& path : played) {
+        AudioClip::Ptr clip = AudioClip::Load(path);
+        if (clip) {
+            EXPECT_LT(clip->Length(), path == played[0] ? 20 : 3) << path;
+        }
+    }
+    ASSERT_NE(AudioClip::Load(played[0]), nullptr);
+    EXPECT_NEAR(AudioClip::Load(played[0])->Length(), 16, 1e-3);
 }
 
 }  // namespace
