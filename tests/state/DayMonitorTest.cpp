@@ -134,8 +134,12 @@ TEST_F(DayMonitorTest, TheGameDayCountsWholeDaysOfElapsedTimeFromTheFirstStart) 
         int64_t after;
         int day;
     };
-    const Case cases[] = {
-        {-5000, 1}, {0, 1}, {86'400'000, 1}, {86'400'001, 2}, {2 * 86'400'000, 2}, {2 * 86'400'000 + 1, 3}};
+    const Case cases[] = {{-5000, 1},
+                          {0, 1},
+                          {86'400'000, 1},
+                          {86'400'001, 2},
+                          {2LL * 86'400'000, 2},
+                          {2LL * 86'400'000 + 1, 3}};
     for (const Case& c : cases) {
         engine::WallClock::Set(born + c.after);
         EXPECT_EQ(Pim::MonitorModel::gameDay(), c.day) << c.after;
