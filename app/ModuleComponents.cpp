@@ -1,9 +1,13 @@
 #include "app/ModuleComponents.h"
 
 #include "frame/FrameComponents.h"
+#include "rewards/RewardComponents.h"
 
 namespace app {
 
-void RegisterModuleComponents() { Pim::RegisterFrameComponents(); }
+void RegisterModuleComponents() {
+    Pim::RegisterFrameComponents();
+    Pim::RegisterRewardComponents();
+}
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "frame/FrameComponents.h"
 
+#include "frame/ButtonAnimated.h"
 #include "frame/ButtonSounds.h"
 #include "frame/LanguageComponent.h"
 #include "frame/LanguageText.h"
@@ -23,6 +24,8 @@ void RegisterFrameComponents() {
         LanguageText::Register();
         SDKLanguageComponent::Register();
         ButtonSounds::Register();
+        ButtonAnimated::Register();
+        Quillon::Core::ButtonAnimated::Register();
         PlaySounds::Register();
         Quillon::Core::PlaySounds::Register();
     });

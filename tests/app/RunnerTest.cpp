@@ -53,7 +53,9 @@ constexpr const char* ENTRANCE_VIEW = R"({"name": "ClickGamePlay", "components":
 
 constexpr const char* REGISTRY = R"({"configs": [
     {"viewName": "Load", "templatePath": "Prefabs/Views/LoadView"},
-    {"viewName": "ClickGamePlay", "templatePath": "Prefabs/Views/ClickGamePlayView"}]})";
+    {"viewName": "ClickGamePlay", "templatePath": "Prefabs/Views/ClickGamePlayView"},
+    {"viewName": "Setting", "templatePath": "Prefabs/Views/SettingView", "openAnimation": "ZOOM",
+     "closeAnimation": "ZOOM", "enableMask": true}]})";
 
 class RunnerTest : public testing_support::ModuleTest {
 protected:
@@ -142,9 +144,10 @@ TEST_F(RunnerTest, AScriptBootsTheModuleTapsAButtonAndDumpsTheResult) {
     ASSERT_FALSE(state["log"].empty());
     EXPECT_EQ(state["log"].back(), (engine::Json{{"level", "info"}, {"text", "游戏进入打点"}}));
     // What the host was told, in order: the entrance at loading, the label's text after each of the
-    // seven loads, the entrance again at routing, then the word that the view opened.
+    // eight loads (the three registered views and the puzzle's five resources), the entrance again
+    // at routing, then the word that the view opened.
     engine::Json told = {{{"call", "GetEntrance"}, {"args", engine::Json::array()}}};
-    for (int i = 0; i < 7; ++i) told.push_back({{"call", "GetText"}, {"args", {"10043"}}});
+    for (int i = 0; i < 8; ++i) told.push_back({{"call", "GetText"}, {"args", {"10043"}}});
     told.push_back({{"call", "GetEntrance"}, {"args", engine::Json::array()}});
     told.push_back({{"call", "OnEnterFinish"}, {"args", {true}}});
     EXPECT_EQ(state["host"], told);
@@ -198,6 +201,21 @@ TEST_F(RunnerTest, HostMessagesReachTheReceiverAndAnUnknownOneIsAWarning) {
         (engine::Json{{"level", "warning"}, {"text", "Host message \"Dance\" is unknown to \"Native\""}}));
     EXPECT_EQ(RunScript("ads maybe\n"), 1);
     EXPECT_NE(errors.find("usage: ads auto|hold"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerTest, TheSettingsViewOpensByScriptAndClosingItLeavesTheMusicSettingAlone) {
+    const std::string view = "GameRoot/GUI/UIRoot/ViewLayer/Setting";
+    const std::string dump = (dir.Path() / "after.json").string();
+    ASSERT_EQ(RunScript("wait 1\nopen Setting\nwait 1\ntap " + view + "/Panel/Music/Switch\nwait 0.5\n" +
+                        "tap " + view + "/Panel/Close\nwait 1\ndump " + dump + "\n"),
+              0)
+        << errors;
+    const engine::Json state = ReadDump("after.json");
+    EXPECT_EQ(state["prefs"]["PIM_MUSIC_KEY"], 0) << "the switch pressed once, and the close changed nothing";
+    EXPECT_EQ(Node(state["tree"], view), nullptr) << "closed";
+    EXPECT_EQ(state["host"].back(), (engine::Json{{"call", "ShowInterstitialAd"}, {"args", {"设置页面"}}}));
+    EXPECT_EQ(RunScript("open Nowhere\n"), 1);
+    EXPECT_NE(errors.find("no view is registered as \"Nowhere\""), std::string::npos) << errors;
 }
 
 TEST_F(RunnerTest, WithoutADisplayTheWindowedRunnerSaysSoAndExits) {
