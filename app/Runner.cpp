@@ -5,6 +5,7 @@
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
 #include "app/UiAccess.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/PreferenceStore.h"
@@ -352,6 +353,7 @@ std::string Runner::Drag(float x1, float y1, float x2, float y2, double seconds)
 std::string Runner::SetPaused(bool pause) {
     if (pause == paused) return "";
     paused = pause;
+    engine::AudioService::Instance().Output().HoldAll(pause);
     engine::Scene::Current().BroadcastApplicationPause(pause);
     if (pause) engine::PreferenceStore::Instance().Save();
     return "";

@@ -44,6 +44,10 @@ public:
     // Seconds of real time until the first sounding voice that does not loop comes to its end, or
     // nothing when none will; the main loop wakes then.
     virtual std::optional<double> SecondsUntilNextEnd() const = 0;
+    // Holds every sounding voice while the application is in the background, and lets exactly
+    // those go on when it returns; voices keep their own pauses. Nothing to do for outputs that
+    // are not heard.
+    virtual void HoldAll(bool /*held*/) {}
 };
 
 }  // namespace engine

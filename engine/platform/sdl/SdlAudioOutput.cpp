@@ -245,4 +245,18 @@ void SdlAudioOutput::ForgetUnusedSounds() {
     });
 }
 
+void SdlAudioOutput::HoldAll(bool hold) {
+    if (hold) {
+        for (const auto& [id, voice] : voices) {
+            if (!IsSounding(id)) continue;
+            heldVoices.push_back(id);
+        }
+        for (VoiceId id : heldVoices) Pause(id);
+        return;
+    }
+    const std::vector<VoiceId> resume = std::move(heldVoices);
+    heldVoices.clear();
+    for (VoiceId id : resume) Resume(id);
+}
+
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsSounding(VoiceId voice) const override;
     std::optional<double> SecondsUntilNextEnd() const override;
+    void HoldAll(bool held) override;
 
     // Mixer channels allocated so far.
     int ChannelCount() const { return static_cast<int>(owners.size()); }
@@ -75,6 +76,8 @@ private:
     // The voice on each mixer channel (0: none).
     std::vector<VoiceId> owners;
     std::vector<std::unique_ptr<Sound>> sounds;
+    // The voices held by HoldAll, to go on when it lets go.
+    std::vector<VoiceId> heldVoices;
 };
 
 }  // namespace engine

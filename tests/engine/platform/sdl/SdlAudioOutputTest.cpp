@@ -62,6 +62,21 @@ TEST_F(SdlAudioOutputTest, APausedVoiceIsNotSoundingThoughTheMixerStillHoldsIt) 
     EXPECT_TRUE(Log().Lines().empty());
 }
 
+TEST_F(SdlAudioOutputTest, HoldingAllSilencesTheSoundingVoicesAndLetsOnlyThoseGoOn) {
+    Open();
+    output->Play(1, Start(clip));
+    output->Play(2, Start(clip, true));
+    output->Play(3, Start(clip));
+    output->Pause(3);
+    output->HoldAll(true);
+    EXPECT_FALSE(output->IsSounding(1));
+    EXPECT_FALSE(output->IsSounding(2));
+    output->HoldAll(false);
+    EXPECT_TRUE(output->IsSounding(1));
+    EXPECT_TRUE(output->IsSounding(2));
+    EXPECT_FALSE(output->IsSounding(3)) << "a voice paused on its own stays paused";
+}
+
 TEST_F(SdlAudioOutputTest, TheNextEndIsTheEarliestVoiceThatDoesNotLoop) {
     Open();
     EXPECT_FALSE(output->SecondsUntilNextEnd().has_value());
