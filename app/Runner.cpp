@@ -113,13 +113,25 @@ bool Runner::Start() {
     if (windowed) {
         if (!OpenWindow()) return false;
         watching = !options.script.empty();
-        // Headless runs keep the silent output, whose sounds end on the virtual clock.
-        engine::SdlAudioOutput::Install();
     } else {
         ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     }
     BootModule(options);
     return true;
+}
+
+void Runner::OpenSoundDevice() {
+    // Headless runs keep the silent output, whose sounds end on the virtual clock.
+    engine::SdlAudioOutput::Install();
+    soundOpened = true;
+}
+
+bool Runner::FirstViewShown() const {
+    // Finding the sound device can take a tenth of a second, so it waits until the loading screen
+    // is on the screen.
+    for (const auto& view : Pim::UIManager::Instance().viewList)
+        if (view && view->IsOpened()) return true;
+    return false;
 }
 
 bool Runner::OpenWindow() {
@@ -177,7 +189,10 @@ void Runner::Step(double seconds) {
 int Runner::RunScript() {
     ScriptRunner script(*this);
     lastFrame = SteadyClock::now();
-    if (watching) DrawWindow(true);
+    if (watching) {
+        DrawWindow(true);
+        OpenSoundDevice();
+    }
     if (options.script == "-") return script.Run(std::cin, std::cout, std::cerr, true);
     std::ifstream file(options.script);
     if (!file) {
@@ -240,6 +255,7 @@ int Runner::RunWindowed() {
         // The first frame is drawn whatever it shows, so the window is never left unpainted.
         DrawWindow(!drawn);
         drawn = true;
+        if (!soundOpened && !quit && FirstViewShown()) OpenSoundDevice();
     }
     return 0;
 }

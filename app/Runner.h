@@ -46,6 +46,8 @@ private:
 
     bool Start();
     bool OpenWindow();
+    void OpenSoundDevice();
+    bool FirstViewShown() const;
     int RunWindowed();
     int RunHeadless();
     int RunScript();
@@ -75,6 +77,7 @@ private:
     bool inputSinceFrame = false;
     // A script played in the window.
     bool watching = false;
+    bool soundOpened = false;
     SteadyClock::time_point lastFrame;
 };
 
