@@ -16,6 +16,7 @@
 #include "host/NativePlatform.h"
 #include "state/ConfigManager.h"
 #include "state/Ctrls.h"
+#include "state/LevelCtrl.h"
 #include "state/MonitorModel.h"
 #include "state/UserModel.h"
 
@@ -32,6 +33,8 @@ void BootModule(const Options& options) {
     Pim::StartupHooks::AddServiceInit([] { Pim::SoundManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguageManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });
+    // The controllers, made in this order when the player's state comes up.
+    Pim::Ctrls::Declare<LevelCtrl>("LevelCtrl");
     // The player's state comes up once, after the first preload, in this order.
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });

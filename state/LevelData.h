@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/template/FieldSet.h"
+#include "state/ModelData.h"
+
+// The puzzle progress record, "LevelModel". A new player is at level 1 with one bomb and one
+// change-all.
+struct LevelData : Pim::ModelData {
+    int level = 1;
+    int boxOpen = 0;
+    int CurStars = 0;
+    int Stars = 0;
+    int Booms = 1;
+    int ChangeBooms = 1;
+    int cashReceive = 0;
+    int startTimes = 0;
+    int finishTimes = 0;
+    int curPass = 0;
+
+    static const engine::FieldSet<LevelData>& Fields();
+};
