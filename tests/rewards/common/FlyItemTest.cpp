@@ -217,17 +217,23 @@ TEST_F(FlyItemTest, ACellRewardFliesFromStartToEndInHalfASecondThenGoesAndCallsB
 }
 
 TEST_F(FlyItemTest, EffectsPlayAtTheEndPointForTheirStateOrOneSecondThenGoAndCallBack) {
+    enum class Effect { Boom, Star, Random };
     struct Case {
-        void (FlyItem::*play)(engine::SceneObject*, const engine::SceneObject*, engine::Vec3,
-                              FlyItem::Callback);
+        Effect effect;
         const char* name;
         double seconds;
     };
-    for (const Case c : {Case{&FlyItem::PlayBoom, "boom", 0.5}, Case{&FlyItem::PlayStar, "startEffect", 0.6},
-                         Case{&FlyItem::PlayRandomEffect, "random", 1.0}}) {
+    for (const Case c : {Case{Effect::Boom, "boom", 0.5}, Case{Effect::Star, "startEffect", 0.6},
+                         Case{Effect::Random, "random", 1.0}}) {
         SCOPED_TRACE(c.name);
         int calls = 0;
-        (fly->*c.play)(view, counter, {2, 2, 1}, [&calls] { ++calls; });
+        auto done = [&calls] { ++calls; };
+        const engine::Vec3 scale{2, 2, 1};
+        switch (c.effect) {
+            case Effect::Boom: fly->PlayBoom(view, counter, scale, done); break;
+            case Effect::Star: fly->PlayStar(view, counter, scale, done); break;
+            case Effect::Random: fly->PlayRandomEffect(view, counter, scale, done); break;
+        }
         engine::SceneObject* effect = view->Find(c.name);
         ASSERT_NE(effect, nullptr);
         EXPECT_TRUE(Near(effect->GetTransform().LocalPosition(), COUNTER));
