@@ -14,6 +14,7 @@
 #include "host/HostEntranceBridge.h"
 #include "host/Native.h"
 #include "host/NativePlatform.h"
+#include "rewards/common/FlyItem.h"
 #include "state/ConfigManager.h"
 #include "state/Ctrls.h"
 #include "state/LevelCtrl.h"
@@ -40,6 +41,9 @@ void BootModule(const Options& options) {
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::UserModel::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::MonitorModel::Start(); });
+    // The flying rewards live on the ViewEffect layer from the end of startup on.
+    Pim::StartupHooks::AddLaunchInit(
+        [](engine::SceneObject& viewEffectLayer) { viewEffectLayer.AddComponent<Pim::FlyItem>(); });
     // The host's messages are addressed to this object for the whole run.
     engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();
     auto* root = engine::SceneObject::Create("GameRoot");

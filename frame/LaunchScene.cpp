@@ -1,7 +1,9 @@
 #include "frame/LaunchScene.h"
 
 #include "engine/template/ComponentType.h"
+#include "engine/ui/Canvas.h"
 #include "frame/LoadView.h"
+#include "frame/StartupHooks.h"
 #include "frame/UIManager.h"
 
 namespace Pim {
@@ -12,7 +14,9 @@ void LaunchScene::Register() {
 }
 
 void LaunchScene::InitializationComplete() {
-    // The flying-reward service joins the ViewEffect layer here once it is built.
+    // The flying-reward service joins the ViewEffect layer before anything can start a flight.
+    if (engine::Canvas* layer = UIManager::Instance().GetLayer(LayerType::ViewEffect))
+        StartupHooks::RunLaunchInits(layer->Owner());
     UIManager::Instance().Show<LoadView>("Load");
 }
 

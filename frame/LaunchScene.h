@@ -4,7 +4,8 @@
 
 namespace Pim {
 
-// The launch hook of the scene: when the framework is ready, opens the loading view.
+// The launch hook of the scene: when the framework is ready, runs the launch inits on the
+// ViewEffect layer and opens the loading view.
 class LaunchScene : public engine::Component {
 public:
     void InitializationComplete();

@@ -10,6 +10,7 @@ namespace {
 struct Hooks {
     std::vector<std::function<void()>> services;
     std::vector<std::function<void()>> firstLoad;
+    std::vector<std::function<void(engine::SceneObject&)>> launch;
 };
 
 Hooks& State() {
@@ -22,11 +23,12 @@ Hooks& State() {
     return hooks;
 }
 
-void RunAll(const std::vector<std::function<void()>>& list) {
+template <class... Args>
+void RunAll(const std::vector<std::function<void(Args&...)>>& list, Args&... args) {
     // An init may add further inits; those run next time, not from this walk.
     const auto copy = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& init : copy)
-        if (init) init();
+        if (init) init(args...);
 }
 
 }  // namespace
@@ -37,5 +39,11 @@ void StartupHooks::AddFirstLoadInit(std::function<void()> init) {
 }
 void StartupHooks::RunServiceInits() { RunAll(State().services); }
 void StartupHooks::RunFirstLoadInits() { RunAll(State().firstLoad); }
+void StartupHooks::AddLaunchInit(std::function<void(engine::SceneObject&)> init) {
+    State().launch.push_back(std::move(init));
+}
+void StartupHooks::RunLaunchInits(engine::SceneObject& viewEffectLayer) {
+    RunAll(State().launch, viewEffectLayer);
+}
 
 }  // namespace Pim

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Pim {
 
 // The initialisations startup runs, supplied by the subsystems above the frame (the sound,
@@ -13,9 +17,13 @@ public:
     static void AddServiceInit(std::function<void()> init);
     // Run once by the loading view when the first preload has completed.
     static void AddFirstLoadInit(std::function<void()> init);
+    // Run once the interface is built, before the loading view opens, with the ViewEffect layer
+    // (the flying rewards live there).
+    static void AddLaunchInit(std::function<void(engine::SceneObject& viewEffectLayer)> init);
 
     static void RunServiceInits();
     static void RunFirstLoadInits();
+    static void RunLaunchInits(engine::SceneObject& viewEffectLayer);
 };
 
 }  // namespace Pim

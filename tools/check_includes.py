@@ -15,6 +15,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # A folder not named here inherits the rule of its nearest named parent.
 ENGINE = ["engine/core", "engine/ui", "engine/tween", "engine/anim", "engine/template", "engine/audio"]
 SERVICES = ["frame", "host", "state"]
+# Pieces the features share (the flying rewards and the currency counters), above the services.
+SHARED = ["rewards/common"]
 FEATURES = ["puzzle", "rewards", "minigames/scratch", "minigames/slot"]
 LAYERS = {
     "engine/core": [],
@@ -27,7 +29,8 @@ LAYERS = {
     "frame": ENGINE,
     "host": ENGINE + ["frame"],
     "state": ENGINE + ["frame", "host"],
-    **{feature: ENGINE + SERVICES for feature in FEATURES},
+    "rewards/common": ENGINE + SERVICES,
+    **{feature: ENGINE + SERVICES + SHARED for feature in FEATURES},
     "app": None,  # the runner assembles everything
     "tests": None,
     "bench": None,

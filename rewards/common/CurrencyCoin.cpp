@@ -1,0 +1,13 @@
+#include "rewards/common/CurrencyCoin.h"
+
+#include "frame/UnitFormat.h"
+
+namespace Pim {
+
+double CurrencyCoin::Amount() { return UserModel::Instance().coin(); }
+
+std::string CurrencyCoin::Format(double amount) { return UnitFormat::ToCoin(amount, ""); }
+
+void CurrencyCoin::Register() { RegisterAs("CurrencyCoin"); }
+
+}  // namespace Pim
