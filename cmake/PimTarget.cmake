@@ -31,10 +31,14 @@ function(pim_library target dir)
 endfunction()
 
 # One test executable per source folder, registered with CTest by test name:
-#   pim_test(target folder [EXCLUDE regex] libraries...)
+#   pim_test(target folder [INCLUDE regex] [EXCLUDE regex] libraries...)
+# INCLUDE keeps only the matching files, so two programs can share a folder.
 function(pim_test target dir)
-  cmake_parse_arguments(PARSE_ARGV 2 test "" "EXCLUDE" "")
+  cmake_parse_arguments(PARSE_ARGV 2 test "" "INCLUDE;EXCLUDE" "")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(test_INCLUDE)
+    list(FILTER sources INCLUDE REGEX "${test_INCLUDE}")
+  endif()
   if(test_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${test_EXCLUDE}")
   endif()
