@@ -47,7 +47,9 @@ struct BoardGrid {
                cells.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
     }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    CellKind At(int x, int y) const { return cells[static_cast<size_t>(x + y * width)]; }
+    CellKind At(int x, int y) const {
+        return cells[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width)];
+    }
 };
 
 // An element going from one cell to another.

@@ -130,6 +130,7 @@ TEST_F(ElementPoolTest, CopiesDoNotPileUpOverManyLevels) {
     for (int level = 0; level < 30; ++level) {
         pool->Reset();
         std::vector<SceneObject*> board;
+        board.reserve(12);
         for (int i = 0; i < 12; ++i) board.push_back(pool->GetObject());
         for (int i = 0; i < 6; ++i) pool->ReturnObject(board[static_cast<size_t>(i)]);
         Frames(1);
