@@ -1,6 +1,7 @@
 #include "app/ModuleComponents.h"
 
 #include "frame/FrameComponents.h"
+#include "puzzle/PuzzleComponents.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/common/RewardCommonComponents.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void RegisterModuleComponents() {
     Pim::RegisterFrameComponents();
     Pim::RegisterRewardCommonComponents();
+    Quillon::Game::Common::RegisterPuzzleComponents();
     Pim::RegisterRewardComponents();
 }
 

@@ -1,0 +1,29 @@
+#include "puzzle/PuzzleComponents.h"
+
+#include "puzzle/Block.h"
+#include "puzzle/Blocker.h"
+#include "puzzle/Booster.h"
+#include "puzzle/ElementObjectPool.h"
+#include "puzzle/GamePools.h"
+#include "puzzle/TileElement.h"
+
+#include <mutex>
+
+namespace Quillon::Game::Common {
+
+void RegisterPuzzleComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Quillon::Core::PooledObject::Register();
+        Quillon::Core::ElementObjectPool::Register();
+        Quillon::Core::AutoDestoryPooled::Register();
+        ::AutoHide::Register();
+        TileElement::Register();
+        Block::Register();
+        Blocker::Register();
+        Booster::Register();
+        GamePools::Register();
+    });
+}
+
+}  // namespace Quillon::Game::Common
