@@ -4,6 +4,7 @@
 #include "app/FramePacing.h"
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
+#include "app/PuzzleScript.h"
 #include "app/UiAccess.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "frame/UIManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -320,19 +322,23 @@ std::string Runner::Wait(double seconds) {
 std::string Runner::Tap(const std::string& path) {
     engine::SceneObject* object = engine::Scene::Current().Find(path);
     if (!object) return "no object at \"" + path + "\"";
-    if (!object->ActiveInHierarchy()) return "\"" + path + "\" is not active";
-    auto rect = ui_access::ScreenRect(*object);
-    if (!rect) return "\"" + path + "\" has no place on screen";
+    return TapObject(*object, path);
+}
+
+std::string Runner::TapObject(const engine::SceneObject& object, const std::string& label) {
+    if (!object.ActiveInHierarchy()) return "\"" + label + "\" is not active";
+    auto rect = ui_access::ScreenRect(object);
+    if (!rect) return "\"" + label + "\" has no place on screen";
     const engine::Vec2 centre{(*rect)[0] + (*rect)[2] / 2, (*rect)[1] + (*rect)[3] / 2};
     const auto hits = ui_access::Raycast(centre);
     const bool reaches = !hits.empty() && [&] {
         for (const engine::SceneObject* node = hits.front(); node; node = node->Parent())
-            if (node == object) return true;
+            if (node == &object) return true;
         return false;
     }();
     if (!reaches) {
         const std::string front = hits.empty() ? "nothing" : "\"" + hits.front()->Path() + "\"";
-        return "\"" + path + "\" is not tappable where it stands (a tap there reaches " + front + ")";
+        return "\"" + label + "\" is not tappable where it stands (a tap there reaches " + front + ")";
     }
     ui_access::PointerDown(centre, 0);
     Step(FrameSeconds());
@@ -394,6 +400,7 @@ engine::Json Runner::Dump() {
     dump["log"] = history.ToJson();
     dump["prefs"] = PreferenceJson();
     DescribeModule(dump);
+    if (auto board = DescribeBoard()) dump["board"] = std::move(*board);
     return dump;
 }
 
@@ -403,6 +410,21 @@ std::string Runner::Extra(const ScriptLine& line, engine::Json&) {
         if (!options.javaHost.empty()) return "entrance: the Java host reports the entrance itself";
         Pim::EntranceBridge::Current().SetEnterName(line.args[0]);
         return "";
+    }
+    if (line.command == "tap-cell") {
+        const auto whole = [](const std::string& text, int& out) {
+            const char* end = text.data() + text.size();
+            const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+            return ec == std::errc() && ptr == end;
+        };
+        int x = 0;
+        int y = 0;
+        if (line.args.size() != 2 || !whole(line.args[0], x) || !whole(line.args[1], y))
+            return "usage: tap-cell X Y";
+        std::string why;
+        engine::SceneObject* element = PuzzleCell(x, y, why);
+        if (!element) return "tap-cell: " + why;
+        return TapObject(*element, "cell (" + line.args[0] + ", " + line.args[1] + ")");
     }
     if (line.command == "open") {
         if (line.args.size() != 1) return "usage: open VIEWNAME";

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class SceneObject;
 class SdlFont;
 class SdlRenderer;
 class SdlWindow;
@@ -32,6 +33,8 @@ public:
     std::string Wait(double seconds) override;
     std::string Tap(const std::string& path) override;
     std::string TapAt(float x, float y) override;
+    // A tap through the normal hit test at the centre of an object; label names it in errors.
+    std::string TapObject(const engine::SceneObject& object, const std::string& label);
     std::string Drag(float x1, float y1, float x2, float y2, double seconds) override;
     std::string SetPaused(bool paused) override;
     std::string Shot(const std::string& file) override;

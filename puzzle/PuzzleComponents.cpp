@@ -3,8 +3,15 @@
 #include "puzzle/Block.h"
 #include "puzzle/Blocker.h"
 #include "puzzle/Booster.h"
+#include "puzzle/CellLight.h"
+#include "puzzle/CellParticles.h"
+#include "puzzle/ClickGamePlayView.h"
 #include "puzzle/ElementObjectPool.h"
 #include "puzzle/GamePools.h"
+#include "puzzle/HightSprite.h"
+#include "puzzle/LevelStarBox.h"
+#include "puzzle/ScoreAwardText.h"
+#include "puzzle/StarProgressBar.h"
 #include "puzzle/TileElement.h"
 
 #include <mutex>
@@ -23,6 +30,13 @@ void RegisterPuzzleComponents() {
         Blocker::Register();
         Booster::Register();
         GamePools::Register();
+        ::StarProgressBar::Register();
+        ::LevelStarBox::Register();
+        ::ScoreAwardText::Register();
+        ::CellLight::Register();
+        ::CellParticles::Register();
+        ::HightSprite::Register();
+        ::ClickGamePlayView::Register();
     });
 }
 

@@ -33,7 +33,7 @@ def width_of(level: int) -> int:
 
 def height_of(level: int, width: int, rng: random.Random) -> int:
     # Rows that fit the board area at the board's scale for the width (1.45, 1.1, 0.88 of a block).
-    return {6: rng.choice([8, 9]), 8: rng.choice([10, 11]), 10: rng.choice([11, 12])}[width]
+    return {6: rng.choice([7, 8]), 8: rng.choice([10, 11]), 10: rng.choice([12, 13])}[width]
 
 
 def colours_of(level: int) -> int:

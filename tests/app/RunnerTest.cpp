@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
+#include "tests/app/ScriptRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>
@@ -79,31 +80,15 @@ protected:
 
     // Runs a script headless against a fresh data folder; returns the exit code.
     int RunScript(const std::string& text) {
-        const auto script = dir.Path() / "play.txt";
-        std::ofstream(script) << text;
-        app::Options options;
-        options.headless = true;
-        options.script = script.string();
-        options.seed = 1;
-        return Run(options);
+        return runner_test::RunScriptCapturing(text, dir.Path(), errors);
     }
 
     // Runs the runner with the test's data folder, keeping what it wrote to standard error.
     int Run(app::Options options) {
-        options.dataDir = (dir.Path() / "data").string();
-        app::Runner runner(options);
-        testing::internal::CaptureStderr();
-        const int code = runner.Run();
-        errors = testing::internal::GetCapturedStderr();
-        return code;
+        return runner_test::RunCapturing(std::move(options), dir.Path(), errors);
     }
 
-    engine::Json ReadDump(const std::string& name) {
-        std::ifstream in(dir.Path() / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return engine::ParseJson(text.str()).value_or(engine::Json());
-    }
+    engine::Json ReadDump(const std::string& name) { return runner_test::ReadJsonFile(dir.Path() / name); }
 
     static const engine::Json* Node(const engine::Json& tree, const std::string& path) {
         const engine::Json* node = &tree;

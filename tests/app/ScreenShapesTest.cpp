@@ -41,7 +41,8 @@ const Shape SHAPES[] = {
 // Drawn behind everything: a pixel of it on screen is a pixel the background does not cover.
 const engine::Color CLEAR{1, 0, 1, 1};
 constexpr uint32_t CLEAR_PIXEL = 0xffff00ffu;
-const std::string LOAD = "GameRoot/GUI/UIRoot/ViewLayer/Load";
+const std::string VIEW_LAYER = "GameRoot/GUI/UIRoot/ViewLayer";
+const std::string LOAD = VIEW_LAYER + "/Load";
 
 int Red(uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
 int Green(uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
@@ -69,6 +70,10 @@ protected:
         app::ui_access::SetScreenSize(720, 1280);
         app::BootModule(app::Options{});
         Seconds(1);
+        // The loading screen alone: the entrance's view that opened over it is hidden.
+        if (const engine::SceneObject* layer = engine::Scene::Current().Find(VIEW_LAYER))
+            for (size_t i = 0; i < layer->ChildCount(); ++i)
+                if (layer->Child(i)->Name() != "Load") layer->Child(i)->SetActive(false);
         load = engine::Scene::Current().Find(LOAD);
         ASSERT_NE(load, nullptr);
         auto* view = load->GetComponent<Pim::LoadView>();

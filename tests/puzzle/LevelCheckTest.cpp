@@ -18,8 +18,10 @@ TEST_F(LevelCheckTest, TheShippedLevelsHaveNoFault) {
     for (const auto& report : reports) {
         EXPECT_TRUE(report.faults.empty()) << level_check::FormatReport(report);
         EXPECT_TRUE(report.width == 6 || report.width == 8 || report.width == 10) << report.level;
-        EXPECT_GE(report.height, 8) << report.level;
-        EXPECT_LE(report.height, 12) << report.level;
+        // The board's rows fit a 9:16 screen at the board's scale for the width.
+        const int mostRows = report.width == 6 ? 8 : report.width == 8 ? 11 : 13;
+        EXPECT_GE(report.height, 7) << report.level;
+        EXPECT_LE(report.height, mostRows) << report.level;
         EXPECT_GE(report.colours, 3) << report.level;
         EXPECT_LE(report.colours, 5) << report.level;
         EXPECT_GE(report.searchScore, report.greedyScore) << level_check::FormatReport(report);

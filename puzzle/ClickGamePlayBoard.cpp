@@ -1,0 +1,456 @@
+// The board of the puzzle view: building it, clearing a tapped group, settling, and the end sweep.
+#include "engine/anim/Animator.h"
+#include "engine/anim/UiParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/SoundManager.h"
+#include "host/NativePlatform.h"
+#include "puzzle/Block.h"
+#include "puzzle/Booster.h"
+#include "puzzle/CellLight.h"
+#include "puzzle/CellParticles.h"
+#include "puzzle/ClickGamePlayView.h"
+#include "state/LevelCtrl.h"
+
+#include <cmath>
+
+using Quillon::Core::ElementObjectPool;
+using Quillon::Core::PooledObject;
+using Quillon::Game::Common::Block;
+using Quillon::Game::Common::BlockType;
+using Quillon::Game::Common::BoardGrid;
+using Quillon::Game::Common::CellKind;
+using Quillon::Game::Common::Move;
+using Quillon::Game::Common::TileElement;
+
+namespace {
+
+constexpr const char* CUBE_SOUND = "Audio/Sound/CubeRemove";
+constexpr double LAYER_WAIT = 0.1;
+constexpr double SETTLE_FIRST_WAIT = 0.1;
+constexpr double SETTLE_WAIT = 0.5;
+constexpr double SWEEP_COLUMN_WAIT = 0.1;
+constexpr double SWEEP_EMPTY_WAIT = 0.5;
+// The panel shows this much around the grid.
+constexpr float FRAME_MARGIN = 28;
+// A group check counts its draws that hit an element and stops at this count.
+constexpr int MAXIMUM_DRAWS = 100;
+
+float BoardScaleFor(int width) {
+    switch (width) {
+        case 6: return 1.45f;
+        case 8: return 1.1f;
+        case 10: return 0.88f;
+        default: return 0;
+    }
+}
+
+void Trigger(engine::SceneObject* object, std::string_view trigger) {
+    if (!object) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+const Block* BlockOf(const engine::SceneObject* object) {
+    return object ? object->GetComponent<Block>() : nullptr;
+}
+
+bool IsColorBlock(const engine::SceneObject* object) {
+    const Block* block = BlockOf(object);
+    return block && static_cast<int>(block->type) < static_cast<int>(BlockType::RandomBlock);
+}
+
+bool IsEmptyBlock(const engine::SceneObject* object) {
+    const Block* block = BlockOf(object);
+    return block && block->type == BlockType::Empty;
+}
+
+// Gives an element or effect back to its pool, or destroys one that came from none.
+void GiveBack(engine::SceneObject* object) {
+    if (auto* pooled = object->GetComponent<PooledObject>(); pooled && pooled->pool)
+        pooled->pool->ReturnObject(object);
+    else engine::SceneObject::Destroy(object);
+}
+
+}  // namespace
+
+engine::SceneObject* ClickGamePlayView::Board() const { return gamePools ? &gamePools->Owner() : nullptr; }
+
+int ClickGamePlayView::CellOf(const engine::SceneObject* element) const {
+    if (!element) return -1;
+    for (size_t i = 0; i < tileEntities.size(); ++i)
+        if (tileEntities[i] == element) return static_cast<int>(i);
+    return -1;
+}
+
+BoardGrid ClickGamePlayView::Grid() const {
+    BoardGrid grid{levelConfig.width, levelConfig.height, {}};
+    grid.cells.reserve(tileEntities.size());
+    for (const auto& cell : tileEntities) {
+        const engine::SceneObject* object = cell.Get();
+        if (!object) {
+            grid.cells.push_back(CellKind::Nothing);
+        } else if (const Block* block = BlockOf(object)) {
+            grid.cells.push_back(Quillon::Game::Common::CellOfBlock(block->type));
+        } else {
+            grid.cells.push_back(CellKind::Booster);
+        }
+    }
+    return grid;
+}
+
+bool ClickGamePlayView::IsValidTileEntity(int x, int y) const {
+    return x >= 0 && x < levelConfig.width && y >= 0 && y < levelConfig.height;
+}
+
+void ClickGamePlayView::StopBoardWork() {
+    for (const auto handle : boardRoutines) StopRoutine(handle);
+    boardRoutines.clear();
+}
+
+bool ClickGamePlayView::ResetLevelData() {
+    StopBoardWork();
+    ResetScore();
+    if (StarBar) StarBar->ResetProgressBar();
+    if (levelStarBox) levelStarBox->RefreshStar();
+    gameStarted = false;
+    gameFinished = false;
+    gameState.Reset();
+    suggestedCells.clear();
+    suggestedCell = false;
+    isClickBlock = false;
+    isPlayBlockDes = false;
+    engine::SceneObject* board = Board();
+    if (!board) {
+        engine::Log::Error("ClickGamePlayView: the view has no board pools");
+        return false;
+    }
+    if (const float scale = BoardScaleFor(levelConfig.width); scale > 0)
+        board->GetTransform().SetLocalScale({scale, scale, 1});
+    for (ElementObjectPool* pool : gamePools->AllPools()) pool->Reset();
+    tileEntities.clear();
+    tilesPosition.clear();
+
+    const int width = levelConfig.width;
+    const int height = levelConfig.height;
+    if (width <= 0 || height <= 0 || levelConfig.tiles.size() != static_cast<size_t>(width) * height) {
+        engine::Log::Error("Level " + std::to_string(levelConfig.id) + " has " +
+                           std::to_string(levelConfig.tiles.size()) + " tiles for a board of " +
+                           std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int index = x + y * width;
+            const auto& tile = levelConfig.tiles[static_cast<size_t>(index)];
+            TileElement* element = tile ? gamePools->GetTileEntity(levelConfig, *tile) : nullptr;
+            if (!element) {
+                engine::Log::Error("Level " + std::to_string(levelConfig.id) + ": the tile at (" +
+                                   std::to_string(x) + ", " + std::to_string(y) +
+                                   ") has no element; the board is not started");
+                return false;
+            }
+            engine::SceneObject* go = CreateBlock(&element->Owner());
+            if (auto* rect = go->GetComponent<engine::RectTransform>()) {
+                cellWidth = rect->SizeDelta().x;
+                cellHeight = rect->SizeDelta().y;
+            }
+            go->GetTransform().SetLocalPosition({(cellWidth + horizontalSpace) * static_cast<float>(x),
+                                                 -(cellHeight + verticalSpace) * static_cast<float>(y), 0});
+            tileEntities.emplace_back(go);
+        }
+    }
+    const float dx = (cellWidth + horizontalSpace) * static_cast<float>(width - 1) * 0.5f;
+    const float dy = (cellHeight + verticalSpace) * static_cast<float>(height - 1) * 0.5f;
+    for (const auto& cell : tileEntities) {
+        engine::Transform& transform = cell->GetTransform();
+        const engine::Vec3 p = transform.LocalPosition();
+        transform.SetLocalPosition({p.x - dx, p.y + dy, p.z});
+        tilesPosition.push_back({p.x - dx, p.y + dy});
+    }
+    FitFrame();
+    for (const auto& cell : tileEntities) Trigger(cell.Get(), "Show");
+    gameStarted = true;
+    // A board can start without a group (random tiles); it ends at once instead of leaving the
+    // player stuck.
+    if (!Quillon::Game::Common::HasAnyGroup(Grid())) CheckEndGame();
+    return true;
+}
+
+void ClickGamePlayView::FitFrame() {
+    engine::SceneObject* board = Board();
+    if (!boardFrame || !board) return;
+    const engine::Vec3 scale = board->GetTransform().LocalScale();
+    const float width =
+        (cellWidth + horizontalSpace) * static_cast<float>(levelConfig.width) - horizontalSpace;
+    const float height =
+        (cellHeight + verticalSpace) * static_cast<float>(levelConfig.height) - verticalSpace;
+    boardFrame->SetSizeDelta({width * scale.x + FRAME_MARGIN, height * scale.y + FRAME_MARGIN});
+}
+
+engine::SceneObject* ClickGamePlayView::CreateBlock(engine::SceneObject* go) {
+    auto* element = go->GetComponent<TileElement>();
+    if (element) element->Spawn();
+    auto* block = dynamic_cast<Block*>(element);
+    if (!block) return go;
+    const BlockType kind = block->type;
+    const bool showsPiece = kind == BlockType::Empty || kind == BlockType::Ball || kind == BlockType::Stone ||
+                            kind == BlockType::Collectable;
+    if (engine::SceneObject* ball = go->Find("Ball"); ball && !showsPiece) ball->SetActive(false);
+    if (auto* button = go->GetComponentInChildren<engine::Button>(true)) {
+        engine::Ref<ClickGamePlayView> self(this);
+        engine::Ref<engine::SceneObject> target(go);
+        button->onClick.AddListener([self, target] {
+            if (self && target) self->BlockClick(target.Get());
+        });
+    }
+    return go;
+}
+
+void ClickGamePlayView::BlockClick(engine::SceneObject* block) {
+    if (isClickBlock || isPlayBlockDes || !gameStarted || gameFinished || gamePause) return;
+    isClickBlock = true;
+    // The boosters arm changeMode and boosterMode; until they exist every tap is a plain one.
+    isPlayBlockDes = true;
+    suggestedCell = false;
+    for (const auto& layer : suggestedCells)
+        for (const auto& cell : layer)
+            if (cell && cell->ActiveInHierarchy()) Trigger(cell.Get(), "Reset");
+    boardRoutines.push_back(StartRoutine(DestroyBlock(block)));
+}
+
+void ClickGamePlayView::GetMatches(const Cells& gos, std::vector<Cells>& matchedTiles) const {
+    const size_t before = matchedTiles.size();
+    const int width = levelConfig.width;
+    Cells next;
+    const auto contains = [](const Cells& cells, const engine::SceneObject* object) {
+        for (const auto& cell : cells)
+            if (cell == object) return true;
+        return false;
+    };
+    for (const auto& g : gos) {
+        const int i = CellOf(g.Get());
+        const Block* own = BlockOf(g.Get());
+        if (i < 0 || !own) continue;
+        const int x = i % width;
+        const int y = i / width;
+        const int neighbours[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
+        for (const auto& [nx, ny] : neighbours) {
+            if (!IsValidTileEntity(nx, ny)) continue;
+            const int index = nx + ny * width;
+            engine::SceneObject* other = tileEntities[static_cast<size_t>(index)].Get();
+            const Block* block = BlockOf(other);
+            if (block && block->type == own->type && !contains(next, other)) next.emplace_back(other);
+        }
+    }
+    if (next.empty()) return;
+    if (before > 0) {
+        std::erase_if(next, [&](const auto& cell) {
+            for (const auto& layer : matchedTiles)
+                if (contains(layer, cell.Get())) return true;
+            return false;
+        });
+        if (next.empty()) return;
+    } else {
+        matchedTiles.push_back(gos);
+    }
+    matchedTiles.push_back(next);
+    GetMatches(next, matchedTiles);
+}
+
+engine::Routine ClickGamePlayView::DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy) {
+    std::vector<Cells> matches;
+    GetMatches({blockToDestroy}, matches);
+    if (matches.empty()) {
+        Trigger(blockToDestroy.Get(), "NoMatches");
+        isPlayBlockDes = false;
+        isClickBlock = false;
+        co_return;
+    }
+    // The rewards start where the tapped block stood, before it goes back to its pool.
+    const engine::Vec3 tapped = blockToDestroy ? blockToDestroy->GetTransform().Position() : engine::Vec3{};
+    int score = 0;
+    int colour = 0;
+    int k = 0;
+    for (const Cells& layer : matches) {
+        for (const auto& block : layer) {
+            const int cell = CellOf(block.Get());
+            if (cell < 0) continue;
+            colour += GetDestoryCubeAmount(block.Get());
+            PlayCubeSound(1);
+            const int t = DestroyTileEntity(block.Get(), cell);
+            k += 1;
+            score += levelConfig.width == 6 ? static_cast<int>(static_cast<double>(t) * k * 1.5) : t * k;
+        }
+        co_await engine::WaitSeconds{LAYER_WAIT};
+    }
+    Pim::NativePlatform::Instance().TraceElementClick("消星星", "点击消除星星");
+    RewardClear(score, colour, tapped);
+    boardRoutines.push_back(StartRoutine(ApplyGravityAsync()));
+}
+
+int ClickGamePlayView::DestroyTileEntity(engine::SceneObject* tileCell, int tileIndex) {
+    auto* element = tileCell->GetComponent<TileElement>();
+    const int score = gameConfig.GetScore(element);
+    const engine::Vec3 at = tileCell->GetTransform().Position();
+    if (engine::SceneObject* light = gamePools->GetLight(element)) {
+        light->GetTransform().SetPosition(at);
+        if (auto* effect = light->GetComponent<CellLight>()) effect->PlayEffect();
+    }
+    if (engine::SceneObject* particles = gamePools->GetParticles(element)) {
+        particles->GetTransform().SetPosition(at);
+        if (auto* effect = particles->GetComponent<CellParticles>(); effect && effect->fragmentParticles)
+            effect->fragmentParticles->Play();
+    }
+    if (element) element->Explode();
+    tileEntities[static_cast<size_t>(tileIndex)] = nullptr;
+    GiveBack(tileCell);
+    return score;
+}
+
+int ClickGamePlayView::GetDestoryCubeAmount(const engine::SceneObject* tileCell) {
+    return IsColorBlock(tileCell) ? 1 : 0;
+}
+
+int ClickGamePlayView::GetDestoryAmount(engine::SceneObject* tileCell) {
+    auto* block = tileCell ? tileCell->GetComponent<Block>() : nullptr;
+    if (!block) return 0;
+    Trigger(tileCell, "Reset");
+    if (!block->havePice) return 0;
+    block->havePice = false;
+    if (engine::SceneObject* ball = tileCell->Find("Ball")) ball->SetActive(false);
+    return 1;
+}
+
+void ClickGamePlayView::PlayCubeSound(int cubeNum) {
+    for (int i = 0; i < cubeNum; ++i) Pim::SoundManager::Instance().PlaySound(CUBE_SOUND);
+}
+
+engine::Routine ClickGamePlayView::ApplyGravityAsync() {
+    co_await engine::WaitSeconds{SETTLE_FIRST_WAIT};
+    ApplyGravity();
+    co_await engine::WaitSeconds{SETTLE_WAIT};
+    ApplyLeftMove();
+    co_await engine::WaitSeconds{SETTLE_WAIT};
+    CheckEndGame();
+    co_await engine::WaitSeconds{SETTLE_WAIT};
+    isClickBlock = false;
+    isPlayBlockDes = false;
+}
+
+void ClickGamePlayView::MoveCells(const std::vector<Move>& moves,
+                                  const std::function<void(engine::SceneObject*, engine::Vec2)>& landed) {
+    for (const Move& move : moves) {
+        engine::Ref<engine::SceneObject> element = tileEntities[static_cast<size_t>(move.from)];
+        tileEntities[static_cast<size_t>(move.to)] = element;
+        tileEntities[static_cast<size_t>(move.from)] = nullptr;
+        if (!element) continue;
+        const engine::Vec2 target = tilesPosition[static_cast<size_t>(move.to)];
+        engine::Tween::LocalMove(
+            element.Get(), {target.x, target.y, element->GetTransform().LocalPosition().z}, cellFallSpeed)
+            .OnComplete([element, target, landed] {
+                if (element && element->ActiveInHierarchy()) landed(element.Get(), target);
+            });
+    }
+}
+
+void ClickGamePlayView::ApplyGravity() {
+    BoardGrid grid = Grid();
+    MoveCells(Quillon::Game::Common::GravityMoves(grid),
+              [](engine::SceneObject* element, engine::Vec2 target) {
+                  auto* animator = element->GetComponent<engine::Animator>();
+                  if (!animator) return;
+                  const bool falling = animator->IsInState("Falling");
+                  animator->ResetTrigger("Falling");
+                  if (falling) {
+                      animator->SetTrigger("Reset");
+                      engine::Transform& transform = element->GetTransform();
+                      const engine::Vec3 p = transform.LocalPosition();
+                      if (p.y != target.y) transform.SetLocalPosition({p.x, target.y, p.z});
+                  }
+                  animator->SetTrigger("Falling");
+              });
+}
+
+void ClickGamePlayView::ApplyLeftMove() {
+    BoardGrid grid = Grid();
+    MoveCells(Quillon::Game::Common::LeftShiftMoves(grid),
+              [](engine::SceneObject* element, engine::Vec2 target) {
+                  engine::Transform& transform = element->GetTransform();
+                  transform.SetLocalPosition({target.x, target.y, transform.LocalPosition().z});
+              });
+}
+
+void ClickGamePlayView::HighlightRandomMatch() {
+    if (suggestedCell) return;
+    suggestedCells.clear();
+    bool anyElement = false;
+    for (const auto& cell : tileEntities) {
+        if (!cell || IsEmptyBlock(cell.Get())) continue;
+        Trigger(cell.Get(), "Reset");
+        anyElement = true;
+    }
+    if (!anyElement) return;
+    const int cells = static_cast<int>(tileEntities.size());
+    int counted = 0;
+    while (suggestedCells.empty()) {
+        const engine::Ref<engine::SceneObject>& drawn =
+            tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
+        if (!drawn) continue;
+        if (++counted >= MAXIMUM_DRAWS) break;
+        if (IsColorBlock(drawn.Get())) GetMatches({drawn}, suggestedCells);
+    }
+    suggestedCell = !suggestedCells.empty();
+}
+
+void ClickGamePlayView::CheckEndGame() {
+    if (gameFinished) return;
+    HighlightRandomMatch();
+    bool anyElement = false;
+    for (const auto& cell : tileEntities)
+        if (cell && !IsEmptyBlock(cell.Get())) anyElement = true;
+    // The sample above can miss the last group; a level ends only when a full scan finds none.
+    if (anyElement && (!suggestedCells.empty() || Quillon::Game::Common::HasAnyGroup(Grid()))) return;
+    gameFinished = true;
+    destroyBlock = 0;
+    boardRoutines.push_back(StartRoutine(DestroyAllBlock()));
+}
+
+engine::Routine ClickGamePlayView::DestroyAllBlock() {
+    int count = 0;
+    const int width = levelConfig.width;
+    for (int x = width - 1; x >= 0; --x) {
+        for (int y = levelConfig.height - 1; y >= 0; --y) {
+            const int index = x + y * width;
+            engine::SceneObject* cell = tileEntities[static_cast<size_t>(index)].Get();
+            if (!cell || IsEmptyBlock(cell)) continue;
+            const bool colour = IsColorBlock(cell);
+            GetDestoryAmount(cell);
+            DestroyTileEntity(cell, index);
+            count += 1;
+            if (colour) PlayCubeSound(1);
+        }
+        co_await engine::WaitSeconds{SWEEP_COLUMN_WAIT};
+    }
+    if (count == 0) co_await engine::WaitSeconds{SWEEP_EMPTY_WAIT};
+    // The win popup and the settlement follow here once the level flow exists; the finished board
+    // stays as it is until then.
+}
+
+void ClickGamePlayView::BlockMove(engine::SceneObject* block, engine::Vec2 tagPos,
+                                  std::function<void()> callback) {
+    if (!block) return;
+    engine::Ref<engine::SceneObject> moved(block);
+    engine::Tween::LocalMove(block, {tagPos.x, tagPos.y, block->GetTransform().LocalPosition().z},
+                             cellFallSpeed)
+        .OnComplete([moved, tagPos, callback = std::move(callback)] {
+            if (moved && moved->ActiveInHierarchy()) {
+                engine::Transform& transform = moved->GetTransform();
+                transform.SetLocalPosition({tagPos.x, tagPos.y, transform.LocalPosition().z});
+            }
+            if (callback) callback();
+        });
+}

@@ -1,0 +1,163 @@
+#include "puzzle/ClickGamePlayView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/template/ComponentType.h"
+#include "frame/EventID.h"
+#include "frame/EventManager.h"
+#include "frame/LanguageManager.h"
+#include "frame/SoundManager.h"
+#include "frame/UIManager.h"
+#include "host/NativePlatform.h"
+#include "puzzle/LevelFiles.h"
+#include "state/LevelCtrl.h"
+
+#include <array>
+#include <utility>
+
+using Quillon::Game::Common::GameConfig;
+using Quillon::Game::Common::LevelConfig;
+
+namespace {
+
+constexpr const char* PAGE = "消星星";
+constexpr const char* SETTINGS_FILE = "game_configuration";
+constexpr const char* MUSIC = "Audio/Music/gamebgm";
+// The notice shown when a level cannot be played.
+constexpr const char* LEVEL_FAILED_TEXT = "10107";
+
+using Handler = void (ClickGamePlayView::*)(const std::any&);
+
+// The events the view listens to while it is open.
+std::array<std::pair<std::string_view, Handler>, 5> Listeners() {
+    return {{{Pim::EventID::EVENT_LEVEL_COMPLETE, &ClickGamePlayView::OnLevelComplete},
+             {Pim::EventID::EVENT_BOOM_CHANGE, &ClickGamePlayView::OnBoomChange},
+             {Pim::EventID::EVENT_CHANGEITEM_CHANGE, &ClickGamePlayView::OnChangeItemChange},
+             {Pim::EventManager::EVENT_UI_OPEN, &ClickGamePlayView::PauseLevel},
+             {Pim::EventManager::EVENT_UI_CLOSE, &ClickGamePlayView::ResumeLevel}}};
+}
+
+}  // namespace
+
+void ClickGamePlayView::Register() {
+    engine::ComponentTypes::Register<ClickGamePlayView>(
+        "ClickGamePlayView", engine::FieldSet<ClickGamePlayView>()
+                                 .Inherit(BaseUI::Fields())
+                                 .Add("gamePools", &ClickGamePlayView::gamePools)
+                                 .Add("boardFrame", &ClickGamePlayView::boardFrame)
+                                 .Add("horizontalSpace", &ClickGamePlayView::horizontalSpace)
+                                 .Add("verticalSpace", &ClickGamePlayView::verticalSpace)
+                                 .Add("cellFallSpeed", &ClickGamePlayView::cellFallSpeed)
+                                 .Add("StarBar", &ClickGamePlayView::StarBar)
+                                 .Add("levelStarBox", &ClickGamePlayView::levelStarBox)
+                                 .Add("scoreAwardTextPool", &ClickGamePlayView::scoreAwardTextPool)
+                                 .Add("sceneViewCanvas", &ClickGamePlayView::sceneViewCanvas)
+                                 .Add("CurScoreText", &ClickGamePlayView::CurScoreText)
+                                 .Add("Scorebg", &ClickGamePlayView::Scorebg)
+                                 .Add("BlessingImg", &ClickGamePlayView::BlessingImg)
+                                 .Add("topObj", &ClickGamePlayView::topObj)
+                                 .Add("CurLvText", &ClickGamePlayView::CurLvText)
+                                 .Add("AppName", &ClickGamePlayView::AppName)
+                                 .Add("BoomCount", &ClickGamePlayView::BoomCount)
+                                 .Add("ChangeCount", &ClickGamePlayView::ChangeCount))
+        .Method("CloseClick", &ClickGamePlayView::CloseClick)
+        .Method("OnClickCash", &ClickGamePlayView::OnClickCash)
+        .Method("OnClickCoin", &ClickGamePlayView::OnClickCoin);
+}
+
+void ClickGamePlayView::OnOpen() {
+    Pim::NativePlatform& host = Pim::NativePlatform::Instance();
+    host.TracePageExposure(PAGE, PAGE);
+    if (AppName) AppName->SetText(host.GetAppName());
+    for (const auto& [id, handler] : Listeners())
+        Pim::EventManager::addEventListener(
+            id, [this, handler = handler](const std::any& obj) { (this->*handler)(obj); }, this);
+    Pim::SoundManager::Instance().PlayMusic(MUSIC, true, 1.0f);
+    Init();
+}
+
+void ClickGamePlayView::OnClose() {
+    for (const auto& [id, handler] : Listeners()) Pim::EventManager::removeEventListener(id, {}, this);
+    StopBoardWork();
+}
+
+void ClickGamePlayView::Init() {
+    if (auto* camera = Pim::UIManager::Instance().UICamera.Get()) mainCamera = camera;
+    gameStayTime = 50;
+    ShowBoosterCounts();
+    StartNewGame();
+}
+
+void ClickGamePlayView::StartNewGame() {
+    engine::Log::Info("关卡开始");
+    // The top bar makes room for the screen's safe area once per opening; the desktop has none.
+    if (topObj && !topLowered) topLowered = true;
+    auto settings = GameConfig::Load(SETTINGS_FILE);
+    LevelModel* model = LevelCtrl::Model();
+    const int level = model ? model->passTotal() : 1;
+    if (CurLvText) CurLvText->SetText(std::to_string(level));
+    if (!settings) {
+        engine::Log::Error("The settings file " + std::string(SETTINGS_FILE) +
+                           " could not be loaded: " + settings.error);
+        NoticeUnplayableLevel();
+        return;
+    }
+    gameConfig = std::move(*settings.value);
+    if (!LoadJsonFileEx(level) || !ResetLevelData()) NoticeUnplayableLevel();
+}
+
+bool ClickGamePlayView::LoadJsonFileEx(int lv) {
+    const std::string path = Quillon::Game::Common::LevelFilePath(lv);
+    auto load = LevelConfig::Load(path);
+    if (!load) {
+        engine::Log::Error("The level file " + path + " could not be loaded: " + load.error);
+        return false;
+    }
+    levelConfig = std::move(*load.value);
+    levelConfig.id = lv;
+    return true;
+}
+
+void ClickGamePlayView::NoticeUnplayableLevel() {
+    gameStarted = false;
+    std::string text = Pim::LanguageManager::Instance().GetText(LEVEL_FAILED_TEXT);
+    if (text.empty()) text = "This level cannot be played right now";
+    Pim::UIManager::Instance().ShowToast(text);
+}
+
+void ClickGamePlayView::OnLevelComplete(const std::any& /*obj*/) { StartNewGame(); }
+
+void ClickGamePlayView::PauseLevel(const std::any& /*obj*/) {
+    engine::Log::Info("游戏暂停");
+    gamePause = true;
+}
+
+void ClickGamePlayView::ResumeLevel(const std::any& /*obj*/) {
+    engine::Log::Info("游戏继续");
+    gamePause = false;
+}
+
+void ClickGamePlayView::ShowBoosterCounts() {
+    const LevelModel* model = LevelCtrl::Model();
+    if (!model) return;
+    if (BoomCount) BoomCount->SetText(std::to_string(model->Booms()));
+    if (ChangeCount) ChangeCount->SetText(std::to_string(model->ChangeBooms()));
+}
+
+void ClickGamePlayView::OnBoomChange(const std::any& /*obj*/) { ShowBoosterCounts(); }
+
+void ClickGamePlayView::OnChangeItemChange(const std::any& /*obj*/) { ShowBoosterCounts(); }
+
+void ClickGamePlayView::CloseClick() {
+    CloseView();
+    Pim::NativePlatform::Instance().TraceElementClick(PAGE, "退出消星星");
+    Pim::NativePlatform::Instance().BackStep();
+}
+
+void ClickGamePlayView::OnClickCash() {
+    Pim::NativePlatform::Instance().TraceElementClick("game主界面", "主界面_现金");
+}
+
+void ClickGamePlayView::OnClickCoin() {
+    Pim::NativePlatform::Instance().TraceElementClick("game主界面", "主界面_现金");
+}

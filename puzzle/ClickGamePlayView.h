@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/BaseUI.h"
+#include "puzzle/BoardRules.h"
+#include "puzzle/ElementObjectPool.h"
+#include "puzzle/GameConfig.h"
+#include "puzzle/GamePools.h"
+#include "puzzle/GameStatus.h"
+#include "puzzle/LevelConfig.h"
+#include "puzzle/LevelStarBox.h"
+#include "puzzle/StarProgressBar.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The puzzle view "ClickGamePlay": the board of the player's level, where a tap clears the tapped
+// block's group of touching blocks of one colour, the blocks above fall, empty columns close to
+// the left, and the level ends, with a sweep of what is left, once no group remains. Every clear
+// is rewarded with cash flying to the counter, a "+N" score text flying to the star bar and, for
+// large clears, a praise word.
+class ClickGamePlayView : public Pim::BaseUI {
+public:
+    using Cells = std::vector<engine::Ref<engine::SceneObject>>;
+
+    static constexpr const char* VIEW_NAME = "ClickGamePlay";
+
+    // The level and its board.
+    Quillon::Game::Common::LevelConfig levelConfig;
+    Quillon::Game::Common::GameConfig gameConfig;
+    Quillon::Game::Common::GameStatus gameState;
+    engine::Ref<Quillon::Game::Common::GamePools> gamePools;
+    // The panel behind the board, fitted to each level's grid.
+    engine::Ref<engine::RectTransform> boardFrame;
+    Cells tileEntities;
+    std::vector<engine::Vec2> tilesPosition;
+    std::vector<Cells> suggestedCells;
+    bool suggestedCell = false;
+    float cellWidth = 0;
+    float cellHeight = 0;
+    float horizontalSpace = 0;
+    float verticalSpace = 0;
+    float cellFallSpeed = 0.2f;
+    bool gameStarted = false;
+    bool gameFinished = false;
+    bool gamePause = false;
+    bool isClickBlock = false;
+    bool isPlayBlockDes = false;
+    bool boosterMode = false;
+    bool changeMode = false;
+    int destroyBlock = 0;
+
+    // Score, praise and progress.
+    engine::Ref<StarProgressBar> StarBar;
+    engine::Ref<LevelStarBox> levelStarBox;
+    engine::Ref<Quillon::Core::ElementObjectPool> scoreAwardTextPool;
+    engine::Ref<engine::SceneObject> sceneViewCanvas;
+    engine::Ref<engine::Text> CurScoreText;
+    std::vector<engine::Ref<engine::SceneObject>> Scorebg;
+    engine::Ref<engine::Image> BlessingImg;
+    engine::Ref<engine::Camera> mainCamera;
+
+    // The screen around the board.
+    engine::Ref<engine::SceneObject> topObj;
+    engine::Ref<engine::Text> CurLvText;
+    engine::Ref<engine::Text> AppName;
+    engine::Ref<engine::Text> BoomCount;
+    engine::Ref<engine::Text> ChangeCount;
+    int gameStayTime = 50;
+
+    // Starting a level.
+    void Init();
+    void StartNewGame();
+    // Loads the level file of a level number into levelConfig; false, with an error, when it fails.
+    bool LoadJsonFileEx(int lv);
+    void OnLevelComplete(const std::any& obj);
+    void PauseLevel(const std::any& obj);
+    void ResumeLevel(const std::any& obj);
+    void OnBoomChange(const std::any& obj);
+    void OnChangeItemChange(const std::any& obj);
+    void CloseClick();
+    void OnClickCash();
+    void OnClickCoin();
+
+    // The board.
+    // Builds the board of levelConfig; false, with an error, when a tile has no element.
+    bool ResetLevelData();
+    engine::SceneObject* CreateBlock(engine::SceneObject* go);
+    void BlockClick(engine::SceneObject* block);
+    engine::Routine DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy);
+    // Appends the layers of the group grown from the layer gos to matchedTiles.
+    void GetMatches(const Cells& gos, std::vector<Cells>& matchedTiles) const;
+    bool IsValidTileEntity(int x, int y) const;
+    int DestroyTileEntity(engine::SceneObject* tileCell, int tileIndex);
+    static int GetDestoryCubeAmount(const engine::SceneObject* tileCell);
+    static int GetDestoryAmount(engine::SceneObject* tileCell);
+    static void PlayCubeSound(int cubeNum);
+    engine::Routine ApplyGravityAsync();
+    void ApplyGravity();
+    void ApplyLeftMove();
+    void CheckEndGame();
+    void HighlightRandomMatch();
+    engine::Routine DestroyAllBlock();
+    void BlockMove(engine::SceneObject* block, engine::Vec2 tagPos, std::function<void()> callback);
+
+    // The rewards of a clear of score points and colour colour blocks, shown from a world position.
+    void RewardClear(int score, int colour, engine::Vec3 pos);
+    void ShowScoreFly(int score, engine::Vec3 pos);
+    void UpdateScore(int score);
+    void ResetScore();
+    void ShowBlessingWord(int num, engine::Vec3 pos);
+
+    // The cell of an element on the board, or -1.
+    int CellOf(const engine::SceneObject* element) const;
+    // The board as the rules see it.
+    Quillon::Game::Common::BoardGrid Grid() const;
+    // The board's object: the parent of the pools, scaled for the level's width.
+    engine::SceneObject* Board() const;
+
+    static void Register();
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    // Moves the elements of cells the rules moved; landed runs for each when its movement ends.
+    void MoveCells(const std::vector<Quillon::Game::Common::Move>& moves,
+                   const std::function<void(engine::SceneObject*, engine::Vec2)>& landed);
+    void FitFrame();
+    void ShowBoosterCounts();
+    void NoticeUnplayableLevel();
+    void StopBoardWork();
+
+    bool topLowered = false;
+    std::vector<engine::RoutineHandle> boardRoutines;
+};

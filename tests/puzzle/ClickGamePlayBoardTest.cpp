@@ -1,0 +1,168 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "puzzle/ClickGamePlayView.h"
+#include "tests/puzzle/PuzzleViewFixture.h"
+
+#include <gtest/gtest.h>
+
+using puzzle_test::PuzzleViewTest;
+using Board = std::vector<std::string>;
+
+namespace {
+
+class ClickGamePlayBoardTest : public PuzzleViewTest {
+protected:
+    void Tap(int x, int y) const { view->BlockClick(Cell(x, y)); }
+    int CashCredits() const {
+        int credits = 0;
+        for (const std::string& call : host->calls) credits += call.rfind("AddCash", 0) == 0;
+        return credits;
+    }
+};
+
+TEST_F(ClickGamePlayBoardTest, ATwoBlockClearOnASixWideBoardScoresSevenAndFifteenAndCreditsItsCash) {
+    ASSERT_NE(Open({"112345", "234512"}), nullptr);
+    EXPECT_TRUE(view->gameStarted);
+    const engine::Vec3 tapped = Cell(0, 0)->GetTransform().Position();
+    Tap(0, 0);
+    Seconds(0.25);  // both layers are gone and the rewards have started
+    EXPECT_EQ(Rows()[0].substr(0, 2), "..");
+    ASSERT_GT(view->sceneViewCanvas->ChildCount(), 0u);
+    const engine::SceneObject* text = view->sceneViewCanvas->Child(0);
+    EXPECT_NEAR(text->GetTransform().Position().x, tapped.x, 0.01)
+        << "the score text starts at the tapped cell";
+    EXPECT_EQ(view->gameState.score, 0) << "the score grows when its text arrives";
+    Seconds(1.5);
+    EXPECT_EQ(view->gameState.score, 22);
+    EXPECT_EQ(view->CurScoreText->GetText(), "22");
+    EXPECT_EQ(CashCredits(), 1);
+    EXPECT_NEAR(host->balance, 0.022, 1e-6);
+}
+
+TEST_F(ClickGamePlayBoardTest, ABlockWhoseOnlyLikeNeighbourIsDiagonalShakesAndReleasesTheBoard) {
+    ASSERT_NE(Open({"123453", "415234", "234511"}), nullptr);
+    Tap(0, 0);
+    Frames(2);
+    EXPECT_EQ(Rows(), (Board{"123453", "415234", "234511"}));
+    EXPECT_TRUE(Cell(0, 0)->GetComponent<engine::Animator>()->IsInState("NoMatches"));
+    EXPECT_FALSE(view->isClickBlock);
+    EXPECT_FALSE(view->isPlayBlockDes);
+    Tap(4, 2);  // taken at once
+    EXPECT_TRUE(view->isPlayBlockDes);
+}
+
+TEST_F(ClickGamePlayBoardTest, AnLShapedGroupClearsInLayersATenthOfASecondApartThenFallsAndCloses) {
+    ASSERT_NE(Open({"123452", "134523", "111234"}), nullptr);
+    Tap(0, 0);
+    EXPECT_EQ(Rows(), (Board{".23452", "134523", "111234"}));
+    Seconds(0.15);
+    EXPECT_EQ(Rows(), (Board{".23452", ".34523", "111234"}));
+    Seconds(0.1);
+    EXPECT_EQ(Rows(), (Board{".23452", ".34523", ".11234"}));
+    Seconds(0.2);
+    EXPECT_EQ(Rows(), (Board{".23452", ".34523", "...234"}));
+    Tap(3, 0);  // refused while the board settles: no shake
+    Frames(2);
+    EXPECT_FALSE(Cell(3, 0)->GetComponent<engine::Animator>()->IsInState("NoMatches"));
+    // Settled: the blocks above fell, and the emptied first column closed.
+    Seconds(1.0);
+    EXPECT_EQ(Rows(), (Board{"..452.", "23523.", "34234."}));
+    Seconds(1.0);
+    EXPECT_EQ(view->gameState.score, 7 + 15 + 22 + 30 + 37);
+}
+
+TEST_F(ClickGamePlayBoardTest, GravityLetsATallColumnDownByTheClearedCell) {
+    ASSERT_NE(Open({"245234", "352345", "423452", "114523"}), nullptr);
+    Tap(0, 3);
+    Seconds(0.2 + 0.1 + 0.3);
+    EXPECT_EQ(Rows(), (Board{"..5234", "242345", "353452", "424523"}));
+}
+
+TEST_F(ClickGamePlayBoardTest, TwoEmptiedColumnsBothCloseAndTheRestIsSweptFromTheRightForNothing) {
+    ASSERT_NE(Open({"112345", "113452"}), nullptr);
+    Tap(0, 0);
+    Seconds(0.3 + 0.1 + 0.5 + 0.3);
+    EXPECT_EQ(Rows(), (Board{"2345..", "3452.."}));
+    EXPECT_FALSE(view->gameFinished);
+    Seconds(0.3);  // the end check found no group: the sweep starts with the rightmost column
+    EXPECT_TRUE(view->gameFinished);
+    Seconds(1.5);
+    EXPECT_EQ(Rows(), (Board{"......", "......"}));
+    EXPECT_EQ(view->gameState.score, 7 + 15 + 22 + 30) << "the swept blocks earn nothing";
+    EXPECT_EQ(CashCredits(), 1);
+}
+
+TEST_F(ClickGamePlayBoardTest, ALevelWithOneGroupLeftDoesNotEndWhateverTheSampleDraws) {
+    // Kind (x + 2y) mod 5 never touches itself; one pair is left in the bottom right corner.
+    Board rows;
+    for (int y = 0; y < 10; ++y) {
+        std::string row;
+        for (int x = 0; x < 10; ++x) row += static_cast<char>('1' + (x + 2 * y) % 5);
+        rows.push_back(row);
+    }
+    rows[9][9] = rows[9][8];
+    ASSERT_NE(Open(rows), nullptr);
+    int missed = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::Seed(seed);
+        view->suggestedCell = false;
+        view->HighlightRandomMatch();
+        missed += view->suggestedCells.empty();
+        view->suggestedCell = false;
+        view->CheckEndGame();
+        ASSERT_FALSE(view->gameFinished) << "seed " << seed;
+    }
+    EXPECT_GT(missed, 0) << "the sample missed the pair at least once, so the full scan was needed";
+}
+
+TEST_F(ClickGamePlayBoardTest, ABoardThatStartsWithoutAGroupEndsAtOnce) {
+    ASSERT_NE(Open({"123451", "234512"}), nullptr);
+    EXPECT_TRUE(view->gameFinished);
+}
+
+}  // namespace
+
+class UnplayableLevelTest : public ClickGamePlayBoardTest,
+                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnplayableLevelTest, IsAnErrorAndLeavesTheBoardUnstartedWithoutACrash) {
+    const auto [level, why] = GetParam();
+    ASSERT_NE(Open({"112345", "234512"}), nullptr);
+    WriteAsset("Levels/1.json", level);
+    view->StartNewGame();
+    EXPECT_FALSE(view->gameStarted) << why;
+    EXPECT_FALSE(Log().Texts(engine::LogLevel::Error).empty()) << why;
+    for (const auto& cell : view->tileEntities)
+        if (cell) view->BlockClick(cell.Get());
+    EXPECT_FALSE(view->isClickBlock) << "taps are ignored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, UnplayableLevelTest,
+    testing::Values(
+        std::pair{"not a level", "not JSON"},
+        std::pair{R"({"width": 1, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.Nothing"}]})",
+                  "unknown record"},
+        std::pair{R"({"width": 2, "height": 1, "availableColors": ["ColorBlock6"], "tiles": [)"
+                  R"({"$type": "Quillon.Game.Common.BlockTile", "type": "RandomBlock"},)"
+                  R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"}]})",
+                  "a random block with no colour it can take"},
+        std::pair{
+            R"({"width": 2, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"},)"
+            R"({"blockerType": "None"}]})",
+            "a tile with no element"},
+        std::pair{R"({"width": 3, "height": 1, "tiles": []})", "fewer tiles than cells"}));
+
+TEST_F(ClickGamePlayBoardTest, ScoreTextsGoBackToTheirPoolAndALaterClearReusesThem) {
+    ASSERT_NE(Open({"112345", "234512", "345123", "451223"}), nullptr);
+    Tap(0, 0);
+    Seconds(2.5);
+    auto& pool = *view->scoreAwardTextPool;
+    const size_t idle = pool.IdleCount();
+    EXPECT_GE(idle, 1u) << "the text came back";
+    const size_t children = view->sceneViewCanvas->ChildCount();
+    Tap(3, 3);
+    Seconds(2.5);
+    EXPECT_EQ(view->sceneViewCanvas->ChildCount(), children) << "no new text was made";
+}

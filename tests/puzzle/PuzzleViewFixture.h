@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "puzzle/ClickGamePlayView.h"
+#include "tests/frame/SoundTestKit.h"
+#include "tests/state/FakeHost.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace puzzle_test {
+
+// The shipped puzzle view made from its template over a copy of the shipped assets, with the
+// player's state up and a host that keeps a ledger. Boards are written as rows of block kinds
+// ('1' … '5').
+class PuzzleViewTest : public sound_test::SoundTest {
+protected:
+    void SetUp() override;
+
+    // Writes level 1 with these rows and every cleared element scoring 5, opens the view and lets
+    // its blocks show.
+    ClickGamePlayView* Open(const std::vector<std::string>& rows);
+    // The kinds of the board, row by row, '.' for an empty cell.
+    std::vector<std::string> Rows() const;
+    engine::SceneObject* Cell(int x, int y) const;
+    void WriteAsset(const std::string& relative, const std::string& text) const;
+    static std::string LevelText(const std::vector<std::string>& rows);
+
+    testing_support::TempDir dir;
+    state_test::FakeHost* host = nullptr;
+    ClickGamePlayView* view = nullptr;
+};
+
+}  // namespace puzzle_test

@@ -1,0 +1,126 @@
+"""The puzzle view "ClickGamePlay": the top bar with the level and the wallet, the star bar and the
+star box, the board with its pools, the booster stocks, the praise word and the flying texts."""
+from currency import cash_counter, coin_counter
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, stretch, text,
+                view_root)
+
+BLOCKS = range(1, 6)
+BAR_LEFT = 244
+BAR_RIGHT = 150
+DIGITS = 6
+DIGIT_PITCH = 21
+
+
+def filled(sprite, amount=0.0):
+    component = image(sprite)
+    component.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": amount})
+    return component
+
+
+def pool(name, template, size=0):
+    return node(name, rect(), {"type": "Quillon.Core.ElementObjectPool", "templateObject": template,
+                                "initialSize": size})
+
+
+def top_bar():
+    level = node("Level", rect((0, 0.5), (200, 84), (220, 14)), image("Atlas/Puzzle#level_badge"),
+                 children=[
+                     node("Caption", rect((0.5, 0.5), (190, 34), (0, 16)),
+                          localized_text("10110", "Level", 26, "FFF7E0FF")),
+                     node("Number", rect((0.5, 0.5), (190, 46), (0, -14)), text("1", 40, WHITE)),
+                 ])
+    app_name = node("AppName", rect((0, 0.5), (240, 30), (220, -46)), text("", 22, "FFF7E0DD"))
+    back = node("Back", rect((0, 0.5), (76, 80), (58, 8)), image("Atlas/Common#btn_close", raycast=True),
+                animated_button(call("ClickGamePlayView", "CloseClick")))
+    return node("Top", rect((0, 1), (0, 150), (0, -75), anchor_max=(1, 1)), image("Atlas/Puzzle#topbar_bg", sliced=True),
+                children=[back, level, app_name,
+                          cash_counter("Cash", (-138, 32), anchor=(1, 0.5), parent="Top"),
+                          coin_counter("Coin", (-138, -40), anchor=(1, 0.5), parent="Top")])
+
+
+def star_panel():
+    stars = []
+    for i, at in enumerate((0.25, 0.5, 1.0)):
+        stars.append(node(f"Star{i + 1}Off", rect((at, 0.5), (52, 52), (0, 2)), image("Atlas/Puzzle#star_off")))
+        stars.append(node(f"Star{i + 1}", rect((at, 0.5), (52, 52), (0, 2)), image("Atlas/Puzzle#star_on"),
+                          active=False))
+    # Between the score box and the star box, as wide as the screen allows.
+    bar = node("StarBar", rect((0, 0.5), (-BAR_LEFT - BAR_RIGHT, 34), ((BAR_LEFT - BAR_RIGHT) / 2, -6),
+                               anchor_max=(1, 0.5)),
+               image("Atlas/Puzzle#starbar_bg", sliced=True),
+               {"type": "StarProgressBar", "barImage": "Stars/StarBar/Fill",
+                "Stars": ["Stars/StarBar/Star1", "Stars/StarBar/Star2", "Stars/StarBar/Star3"],
+                "scorePos": "Stars/StarBar/Head"},
+               children=[node("Fill", stretch(3), filled("Atlas/Puzzle#starbar_fill")),
+                         node("Head", rect((0, 0.5), (10, 10), (30, 0))), *stars])
+    width = DIGIT_PITCH * DIGITS
+    slots = [node(f"Slot{i}", rect((1, 0.5), (DIGIT_PITCH, 56), (-14 - DIGIT_PITCH * (i + 0.5), -10)),
+                  text("0", 38, "FFFFFF38", best_fit=False)) for i in range(DIGITS)]
+    score_label = text("0", 38, WHITE, "MiddleRight", best_fit=False)
+    score = node("ScoreBox", rect((0, 0.5), (200, 92), (118, 0)), image("Atlas/Common#bar_bg", sliced=True),
+                 children=[node("Caption", rect((0.5, 1), (180, 30), (0, -18)),
+                                localized_text("10113", "Score", 22, "FFF7E0DD")),
+                           *slots,
+                           node("Score", rect((1, 0.5), (width, 56), (-14 - width / 2, -10)), score_label)])
+    box = node("StarBox", rect((1, 0.5), (110, 110), (-72, 0)),
+               {"type": "LevelStarBox", "bagImage": "Stars/StarBox/Bar/Fill", "starText": "Stars/StarBox/Bar/Count"},
+               children=[
+                   node("Bag", rect((0.5, 0.5), (80, 80), (0, 14)), image("Atlas/Puzzle#starbox_bag")),
+                   node("Bar", rect((0.5, 0.5), (104, 28), (0, -38)), image("Atlas/Puzzle#starbar_bg", sliced=True),
+                        children=[node("Fill", stretch(3), filled("Atlas/Puzzle#starbox_fill")),
+                                  node("Count", stretch(), text("0/10", 22, WHITE))]),
+               ])
+    return node("Stars", rect((0, 1), (0, 115), (0, -208), anchor_max=(1, 1)), children=[score, bar, box])
+
+
+def board():
+    pools = [pool(f"Block{k}Pool", f"Prefabs/Puzzle/Block{k}") for k in BLOCKS]
+    pools += [pool(f"Fragments{k}Pool", f"Prefabs/Puzzle/Fragments{k}", 2) for k in BLOCKS]
+    pools += [pool(f"Light{k}Pool", f"Prefabs/Puzzle/Light{k}", 2) for k in BLOCKS]
+    refs = {}
+    for k in BLOCKS:
+        refs[f"block{k}Pool"] = f"Area/Board/Block{k}Pool"
+        refs[f"block{k}ParticlesPool"] = f"Area/Board/Fragments{k}Pool"
+        refs[f"block{k}LightsPool"] = f"Area/Board/Light{k}Pool"
+    board_node = node("Board", rect(), {"type": "Quillon.Game.Common.GamePools", **refs}, children=pools)
+    frame = node("Frame", rect(size=(640, 820)), image("Atlas/Puzzle#board_bg", sliced=True))
+    # Between the star panel and the boosters, however tall the screen.
+    return node("Area", rect((0, 0), (0, -420), (0, -55), anchor_max=(1, 1)), children=[frame, board_node])
+
+
+def booster(name, sprite, label_id, label):
+    return node(name, rect((0.5, 0), (150, 116), (-95 if name == "Boom" else 95, 76)),
+                image("Atlas/Common#btn_orange", sliced=True, raycast=True),
+                animated_button(),
+                children=[node("Icon", rect((0.5, 0.5), (64, 64), (0, 14)), image(f"Atlas/Puzzle#{sprite}")),
+                          node("Label", rect((0.5, 0), (140, 30), (0, 22)), localized_text(label_id, label, 24, WHITE)),
+                          node("Badge", rect((1, 1), (46, 46), (-8, -8)), image("Atlas/Puzzle#count_badge"),
+                               children=[node("Count", stretch(), text("1", 26, WHITE))])])
+
+
+def build():
+    bg = node("Bg", stretch(), {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 720 / 1560},
+              image("Atlas/Puzzle#game_bg"))
+    blessing = node("Blessing", rect((0.5, 0.5), (300, 100), (0, 300)), image("Atlas/Common#Num_good"),
+                    {"type": "AutoHide", "autoTime": 1.1, "animation": "Blessing"},
+                    {"type": "Animator", "controller": {"states": [
+                        {"name": "Pop", "length": 1.1, "curves": [
+                            {"property": "scale", "keys": [{"time": 0, "value": 0.3}, {"time": 0.16, "value": 1.15},
+                                                           {"time": 0.28, "value": 1}, {"time": 0.9, "value": 1},
+                                                           {"time": 1.1, "value": 0.8}]},
+                            {"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.12, "value": 1},
+                                                           {"time": 0.85, "value": 1}, {"time": 1.1, "value": 0}]}]}]}},
+                    active=False)
+    view = {"type": "ClickGamePlayView", "gamePools": "Area/Board", "boardFrame": "Area/Frame", "horizontalSpace": 4, "verticalSpace": 4,
+            "cellFallSpeed": 0.2, "StarBar": "Stars/StarBar", "levelStarBox": "Stars/StarBox",
+            "scoreAwardTextPool": "ScoreTexts", "sceneViewCanvas": "Fly", "CurScoreText": "Stars/ScoreBox/Score",
+            "Scorebg": [f"Stars/ScoreBox/Slot{i}" for i in range(DIGITS)], "BlessingImg": "Blessing", "topObj": "Top",
+            "CurLvText": "Top/Level/Number", "AppName": "Top/AppName",
+            "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count"}
+    return view_root("ClickGamePlay", view, bg, top_bar(), star_panel(), board(),
+                     booster("Boom", "booster_bomb", "10111", "Bomb"),
+                     booster("Change", "booster_change", "10112", "Shuffle"),
+                     blessing, node("Fly", stretch()), pool("ScoreTexts", "Prefabs/Puzzle/ScoreText", 2))
+
+
+VIEWS = {"Prefabs/Views/ClickGamePlayView": build}
