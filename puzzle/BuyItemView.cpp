@@ -95,6 +95,8 @@ void BuyItemView::ClickClose() {
     Pim::NativePlatform::Instance().ShowInterstitialAd(PAGE, {});
 }
 
+void BuyItemView::OnAwake() { Init(); }
+
 void BuyItemView::OnClose() { StopCloseTimer(); }
 
 void BuyItemView::StopCloseTimer() {

@@ -35,6 +35,8 @@ public:
     static void Register();
 
 protected:
+    // Shows the popup for its template's reward type until SetParams names another.
+    void OnAwake() override;
     void OnClose() override;
 
 private:

@@ -6,7 +6,7 @@ PANEL = (600, 720)
 
 
 def build():
-    rays = node("Rays", rect(size=(360, 360), pos=(0, 90)), image("Atlas/Booster#rays"),
+    rays = node("Rays", rect(size=(320, 320), pos=(0, 110)), image("Atlas/Booster#rays"),
                 {"type": "Animator", "controller": {"states": [
                     {"name": "Spin", "length": 8, "loop": True, "curves": [
                         {"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 8, "value": -360}]}]}]}})
@@ -20,9 +20,9 @@ def build():
                      node("Title", rect((0.5, 1), (500, 90), (0, -66)),
                           localized_text("10120", "Out of boosters", 50, BROWN)),
                      rays,
-                     node("Icon", rect(size=(220, 220), pos=(0, 90)), image("Atlas/Booster#Ic_boom_b")),
-                     node("Amount", rect(size=(160, 70), pos=(120, 0)), text("x5", 56, "FF8A1EFF")),
-                     node("Tip", rect(size=(500, 96), pos=(0, -92)), text("", 32, BROWN)),
+                     node("Icon", rect(size=(200, 200), pos=(0, 110)), image("Atlas/Booster#Ic_boom_b")),
+                     node("Amount", rect(size=(160, 70), pos=(130, 30)), text("x5", 56, "FF8A1EFF")),
+                     node("Tip", rect(size=(520, 100), pos=(0, -118)), text("", 30, BROWN)),
                      get,
                      node("Close", rect((1, 1), (84, 88), (-14, -14)), image("Atlas/Common#btn_close", raycast=True),
                           animated_button(call("BuyItemView", "ClickClose", target="")), active=False),
