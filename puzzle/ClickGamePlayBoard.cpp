@@ -213,7 +213,10 @@ engine::SceneObject* ClickGamePlayView::CreateBlock(engine::SceneObject* go) {
 void ClickGamePlayView::BlockClick(engine::SceneObject* block) {
     if (isClickBlock || isPlayBlockDes || !gameStarted || gameFinished || gamePause) return;
     isClickBlock = true;
-    // The boosters arm changeMode and boosterMode; until they exist every tap is a plain one.
+    if (changeMode || boosterMode) {
+        ApplyBooster(block);
+        return;
+    }
     isPlayBlockDes = true;
     suggestedCell = false;
     for (const auto& layer : suggestedCells)

@@ -48,6 +48,7 @@ void ClickGamePlayView::Register() {
                                  .Add("horizontalSpace", &ClickGamePlayView::horizontalSpace)
                                  .Add("verticalSpace", &ClickGamePlayView::verticalSpace)
                                  .Add("cellFallSpeed", &ClickGamePlayView::cellFallSpeed)
+                                 .Add("setBombPanel", &ClickGamePlayView::setBombPanel)
                                  .Add("StarBar", &ClickGamePlayView::StarBar)
                                  .Add("levelStarBox", &ClickGamePlayView::levelStarBox)
                                  .Add("scoreAwardTextPool", &ClickGamePlayView::scoreAwardTextPool)
@@ -61,6 +62,7 @@ void ClickGamePlayView::Register() {
                                  .Add("BoomCount", &ClickGamePlayView::BoomCount)
                                  .Add("ChangeCount", &ClickGamePlayView::ChangeCount))
         .Method("CloseClick", &ClickGamePlayView::CloseClick)
+        .Method("ChangeAllBlockClick", &ClickGamePlayView::ChangeAllBlockClick)
         .Method("OnClickCash", &ClickGamePlayView::OnClickCash)
         .Method("OnClickCoin", &ClickGamePlayView::OnClickCoin);
 }

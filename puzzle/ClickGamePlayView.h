@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class BombButton;
 
 // The puzzle view "ClickGamePlay": the board of the player's level, where a tap clears the tapped
 // block's group of touching blocks of one colour, the blocks above fall, empty columns close to
@@ -124,6 +128,33 @@ public:
     Quillon::Game::Common::BoardGrid Grid() const;
     // The board's object: the parent of the pools, scaled for the level's width.
     engine::SceneObject* Board() const;
+
+    // Boosters: a booster button arms the bomb or the change-all and darkens the screen; the next
+    // accepted tap on a block applies the armed booster, whatever the block.
+    engine::Ref<BombButton> currentBoosterButton;
+    // The overlay; it catches taps only while fully shown.
+    engine::Ref<engine::CanvasGroup> setBombPanel;
+    engine::TweenHandle setBombBgTween;
+    void EnableBoosterMode(BombButton* boosterButton);
+    void ChangeAllBlockClick();
+    void FadeInInGameBoosterOverlay();
+    void FadeOutInGameBoosterOverlay();
+    // Clears the 3 x 3 square around the block at once, rewards it and settles the board.
+    void DestroyBooster(engine::SceneObject* blockToDestroy);
+    void DestroyBoosterRecursive(engine::SceneObject* blockToDestroy, Cells& blocksToDestroy,
+                                 Cells& usedBoosters) const;
+    // The elements of the 3 x 3 square around cell idx, row by row from the top left.
+    Cells BoomResolve(int idx) const;
+    // Adds the element of cell (x, y) unless the cell is off the board, empty, an empty block or a
+    // collectable, or the element is in tiles already.
+    void AddTile(Cells& tiles, int x, int y) const;
+    // Regroups the blocks by colour from the bottom left, the largest colour first.
+    void ChangeAllBlock();
+    // The armed booster's work inside an accepted tap.
+    void ApplyBooster(engine::SceneObject* block);
+    // The end of a change-all's moves: a fresh group check, then the board takes taps again.
+    void ChangeAllSettled();
+    // End of the booster declarations.
 
     static void Register();
 

@@ -2,7 +2,9 @@
 
 #include "puzzle/Block.h"
 #include "puzzle/Blocker.h"
+#include "puzzle/BombButton.h"
 #include "puzzle/Booster.h"
+#include "puzzle/BuyItemView.h"
 #include "puzzle/CellLight.h"
 #include "puzzle/CellParticles.h"
 #include "puzzle/ClickGamePlayView.h"
@@ -37,6 +39,8 @@ void RegisterPuzzleComponents() {
         ::CellParticles::Register();
         ::HightSprite::Register();
         ::ClickGamePlayView::Register();
+        ::BombButton::Register();
+        ::BuyItemView::Register();
     });
 }
 

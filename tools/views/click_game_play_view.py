@@ -88,14 +88,25 @@ def board():
     return node("Area", rect((0, 0), (0, -420), (0, -55), anchor_max=(1, 1)), children=[frame, board_node])
 
 
-def booster(name, sprite, label_id, label):
+def booster(name, sprite, label_id, label, kind, handler):
+    """A booster button: its stock on a badge, and a press that arms its booster."""
     return node(name, rect((0.5, 0), (150, 116), (-95 if name == "Boom" else 95, 76)),
                 image("Atlas/Common#btn_orange", sliced=True, raycast=True),
-                animated_button(),
+                {"type": "BombButton", "boosterType": kind, "amountGroup_Obj": f"{name}/Badge",
+                 "moreGroup_Obj": f"{name}/More", "amount_Text": f"{name}/Badge/Count"},
+                animated_button(handler, play_sound=False),
                 children=[node("Icon", rect((0.5, 0.5), (64, 64), (0, 14)), image(f"Atlas/Puzzle#{sprite}")),
                           node("Label", rect((0.5, 0), (140, 30), (0, 22)), localized_text(label_id, label, 24, WHITE)),
                           node("Badge", rect((1, 1), (46, 46), (-8, -8)), image("Atlas/Puzzle#count_badge"),
-                               children=[node("Count", stretch(), text("1", 26, WHITE))])])
+                               children=[node("Count", stretch(), text("1", 26, WHITE))]),
+                          node("More", rect((1, 1), (46, 46), (-8, -8)), image("Atlas/Puzzle#count_badge"),
+                               children=[node("Plus", stretch(), text("+", 30, WHITE))], active=False)])
+
+
+def booster_overlay():
+    """Darkens the screen around the board while a booster is armed; it takes taps only when shown."""
+    return node("BoosterOverlay", stretch(), image("Atlas/Booster#dim", raycast=True),
+                {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False})
 
 
 def build():
@@ -116,10 +127,12 @@ def build():
             "scoreAwardTextPool": "ScoreTexts", "sceneViewCanvas": "Fly", "CurScoreText": "Stars/ScoreBox/Score",
             "Scorebg": [f"Stars/ScoreBox/Slot{i}" for i in range(DIGITS)], "BlessingImg": "Blessing", "topObj": "Top",
             "CurLvText": "Top/Level/Number", "AppName": "Top/AppName",
-            "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count"}
-    return view_root("ClickGamePlay", view, bg, top_bar(), star_panel(), board(),
-                     booster("Boom", "booster_bomb", "10111", "Bomb"),
-                     booster("Change", "booster_change", "10112", "Shuffle"),
+            "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count", "setBombPanel": "BoosterOverlay"}
+    return view_root("ClickGamePlay", view, bg, top_bar(), star_panel(), booster_overlay(), board(),
+                     booster("Boom", "booster_bomb", "10111", "Bomb", "Dynamite",
+                             call("BombButton", "Press", target="Boom")),
+                     booster("Change", "booster_change", "10112", "Shuffle", "ResetItem",
+                             call("ClickGamePlayView", "ChangeAllBlockClick")),
                      blessing, node("Fly", stretch()), pool("ScoreTexts", "Prefabs/Puzzle/ScoreText", 2))
 
 
