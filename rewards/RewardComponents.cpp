@@ -1,6 +1,11 @@
 #include "rewards/RewardComponents.h"
 
 #include "rewards/SettingView.h"
+#include "rewards/SpinWheelComponent.h"
+#include "rewards/TurnRewardView.h"
+#include "rewards/TurnShow.h"
+#include "rewards/TurntableItem.h"
+#include "rewards/TurntableView.h"
 
 #include <mutex>
 
@@ -8,7 +13,14 @@ namespace Pim {
 
 void RegisterRewardComponents() {
     static std::once_flag once;
-    std::call_once(once, [] { SettingView::Register(); });
+    std::call_once(once, [] {
+        SettingView::Register();
+        SpinWheelComponent::Register();
+        TurntableItem::Register();
+        TurnShow::Register();
+        TurntableView::Register();
+        TurnRewardView::Register();
+    });
 }
 
 }  // namespace Pim

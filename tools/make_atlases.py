@@ -21,6 +21,9 @@ ART = ROOT / "tools" / "art"
 OUT = ROOT / "assets" / "Atlas"
 PADDING = 2
 MAX_WIDTH = 2048
+# Taller textures crash SDL's software renderer when it draws their sprites rotated, and many
+# phones refuse them; an atlas that would grow taller gets wider shelves instead.
+MAX_HEIGHT = 2048
 
 
 def render(source: pathlib.Path, scratch: pathlib.Path) -> Image.Image:
@@ -48,10 +51,19 @@ def extrude(atlas: Image.Image, image: Image.Image, x: int, y: int):
 
 
 def pack(images):
-    """Shelf packing, tallest first: returns placements and the atlas size."""
-    order = sorted(images.items(), key=lambda item: (-item[1].height, item[0]))
-    width = min(MAX_WIDTH, max(image.width for _, image in order) + 2 * PADDING)
+    """Shelf packing, tallest first, no taller than MAX_HEIGHT when the width allows: returns
+    placements and the atlas size."""
+    width = min(MAX_WIDTH, max(image.width for image in images.values()) + 2 * PADDING)
     width = max(width, 256)
+    placed, width, height = pack_at(images, width)
+    while height > MAX_HEIGHT and width < MAX_WIDTH:
+        placed, width, height = pack_at(images, min(MAX_WIDTH, width + 256))
+    return placed, width, height
+
+
+def pack_at(images, width):
+    """Shelf packing of the images at a given atlas width."""
+    order = sorted(images.items(), key=lambda item: (-item[1].height, item[0]))
     x = y = shelf = 0
     placed = {}
     for name, image in order:
