@@ -19,6 +19,7 @@
 #include "state/Ctrls.h"
 #include "state/LevelCtrl.h"
 #include "state/MonitorModel.h"
+#include "state/StarBoxCtrl.h"
 #include "state/UserModel.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void BootModule(const Options& options) {
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });
     // The controllers, made in this order when the player's state comes up.
     Pim::Ctrls::Declare<LevelCtrl>("LevelCtrl");
+    Pim::Ctrls::Declare<StarBoxCtrl>("StarBoxCtrl");
     // The player's state comes up once, after the first preload, in this order.
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });

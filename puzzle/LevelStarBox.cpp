@@ -7,6 +7,7 @@
 #include "frame/UIManager.h"
 #include "state/ConfigManager.h"
 #include "state/LevelCtrl.h"
+#include "state/StarBoxModel.h"
 
 namespace {
 
@@ -57,5 +58,6 @@ void LevelStarBox::RefreshStar() {
 
 engine::Routine LevelStarBox::OpenLuckCardLater() {
     co_await engine::WaitSeconds{LUCK_CARD_DELAY};
+    if (!StarBoxModel::CanDealCards()) co_return;
     Pim::UIManager::Instance().Show<Pim::BaseUI>(LUCK_CARD_VIEW);
 }

@@ -1,7 +1,11 @@
 #include "rewards/RewardComponents.h"
 
+#include "rewards/CardItem.h"
+#include "rewards/CardTurnOverComponent.h"
+#include "rewards/LuckCardView.h"
 #include "rewards/SettingView.h"
 #include "rewards/SpinWheelComponent.h"
+#include "rewards/StarBoxUI.h"
 #include "rewards/TurnRewardView.h"
 #include "rewards/TurnShow.h"
 #include "rewards/TurntableItem.h"
@@ -20,6 +24,10 @@ void RegisterRewardComponents() {
         TurnShow::Register();
         TurntableView::Register();
         TurnRewardView::Register();
+        CardTurnOverComponent::Register();
+        CardItem::Register();
+        LuckCardView::Register();
+        StarBoxUI::Register();
     });
 }
 

@@ -57,4 +57,21 @@ TEST_F(LevelStarBoxTest, ARowNeedingNoStarIsAnErrorInsteadOfOpeningBoxesForEver)
     EXPECT_TRUE(Logged("no row needing stars"));
 }
 
+TEST_F(LevelStarBoxTest, ATableOfTooFewCardPrizesOpensTheBoxButNeverTheLuckyCardView) {
+    engine::OrderedMap<Pim::StarBoxRewardData> three;
+    for (const int id : {1, 2, 3}) {
+        Pim::StarBoxRewardData prize;
+        prize.ID = id;
+        three.Set(std::to_string(id), prize);
+    }
+    Pim::ConfigManager::Instance().starBoxConfig.rewards = three;
+    LevelModel& model = *LevelCtrl::Model();
+    model.boxStarTotal(10);
+    box->RefreshStar();
+    EXPECT_EQ(model.starBoxOpenTotal(), 1) << "the box itself still opens";
+    Seconds(1.5);
+    EXPECT_FALSE(Logged("LuckCard")) << "not even asked to open";
+    EXPECT_TRUE(Logged("3 prizes"));
+}
+
 }  // namespace

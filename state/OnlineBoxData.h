@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/template/FieldSet.h"
+#include "state/ModelData.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The star box record, "StarBoxModel". A lastTime of 0 means the record was never stamped; the
+// model stamps it with the time of its first start.
+struct OnlineBoxData : Pim::ModelData {
+    // Online boxes completed today.
+    int gears = 0;
+    // Card deals played; never reset.
+    int gameTimes = 0;
+    // The last daily reset, in milliseconds since 1970 UTC.
+    int64_t lastTime = 0;
+    // Receive counters keyed by the prize id in decimal.
+    std::map<std::string, int> record;
+
+    static const engine::FieldSet<OnlineBoxData>& Fields();
+};
