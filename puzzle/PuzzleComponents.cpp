@@ -6,11 +6,13 @@
 #include "puzzle/CellLight.h"
 #include "puzzle/CellParticles.h"
 #include "puzzle/ClickGamePlayView.h"
+#include "puzzle/ClickPlayRewardView.h"
 #include "puzzle/ElementObjectPool.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/HightSprite.h"
 #include "puzzle/LevelStarBox.h"
 #include "puzzle/ScoreAwardText.h"
+#include "puzzle/SettleView.h"
 #include "puzzle/StarProgressBar.h"
 #include "puzzle/TileElement.h"
 
@@ -37,6 +39,8 @@ void RegisterPuzzleComponents() {
         ::CellParticles::Register();
         ::HightSprite::Register();
         ::ClickGamePlayView::Register();
+        ::SettleView::Register();
+        ::ClickPlayRewardView::Register();
     });
 }
 
