@@ -439,8 +439,7 @@ engine::Routine ClickGamePlayView::DestroyAllBlock() {
         co_await engine::WaitSeconds{SWEEP_COLUMN_WAIT};
     }
     if (count == 0) co_await engine::WaitSeconds{SWEEP_EMPTY_WAIT};
-    // The win popup and the settlement follow here once the level flow exists; the finished board
-    // stays as it is until then.
+    boardRoutines.push_back(StartRoutine(OpenWinPopupAsync()));
 }
 
 void ClickGamePlayView::BlockMove(engine::SceneObject* block, engine::Vec2 tagPos,

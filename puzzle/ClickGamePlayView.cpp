@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/ComponentType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "frame/EventID.h"
 #include "frame/EventManager.h"
 #include "frame/LanguageManager.h"
@@ -37,6 +39,20 @@ std::array<std::pair<std::string_view, Handler>, 5> Listeners() {
              {Pim::EventManager::EVENT_UI_CLOSE, &ClickGamePlayView::ResumeLevel}}};
 }
 
+// Moves a bar down by the top inset of the screen's safe area.
+void LowerBySafeArea(engine::SceneObject& bar) {
+    const float inset = engine::Screen::SafeArea().y;
+    if (inset <= 0) return;
+    // The safe area is in screen pixels; the bar moves in its canvas's units.
+    float scale = 1;
+    if (const auto* canvas = bar.GetComponentInParent<engine::Canvas>(); canvas && canvas->RootCanvas())
+        scale = canvas->RootCanvas()->GetScaleFactor();
+    if (!(scale > 0)) scale = 1;
+    engine::Transform& transform = bar.GetTransform();
+    const engine::Vec3 p = transform.LocalPosition();
+    transform.SetLocalPosition({p.x, p.y - inset / scale, p.z});
+}
+
 }  // namespace
 
 void ClickGamePlayView::Register() {
@@ -60,11 +76,14 @@ void ClickGamePlayView::Register() {
                                  .Add("CurLvText", &ClickGamePlayView::CurLvText)
                                  .Add("AppName", &ClickGamePlayView::AppName)
                                  .Add("BoomCount", &ClickGamePlayView::BoomCount)
-                                 .Add("ChangeCount", &ClickGamePlayView::ChangeCount))
+                                 .Add("ChangeCount", &ClickGamePlayView::ChangeCount)
+                                 .Add("rabbit", &ClickGamePlayView::rabbit))
         .Method("CloseClick", &ClickGamePlayView::CloseClick)
         .Method("ChangeAllBlockClick", &ClickGamePlayView::ChangeAllBlockClick)
         .Method("OnClickCash", &ClickGamePlayView::OnClickCash)
-        .Method("OnClickCoin", &ClickGamePlayView::OnClickCoin);
+        .Method("OnClickCoin", &ClickGamePlayView::OnClickCoin)
+        .Method("OnOpenLuckySlot", &ClickGamePlayView::OnOpenLuckySlot)
+        .Method("OnOpenWinCard", &ClickGamePlayView::OnOpenWinCard);
 }
 
 void ClickGamePlayView::OnOpen() {
@@ -80,6 +99,7 @@ void ClickGamePlayView::OnOpen() {
 
 void ClickGamePlayView::OnClose() {
     for (const auto& [id, handler] : Listeners()) Pim::EventManager::removeEventListener(id, {}, this);
+    StopTick();
     StopBoardWork();
 }
 
@@ -88,12 +108,16 @@ void ClickGamePlayView::Init() {
     gameStayTime = 50;
     ShowBoosterCounts();
     StartNewGame();
+    StartTick();
 }
 
 void ClickGamePlayView::StartNewGame() {
     engine::Log::Info("关卡开始");
     // The top bar makes room for the screen's safe area once per opening; the desktop has none.
-    if (topObj && !topLowered) topLowered = true;
+    if (topObj && !topLowered) {
+        topLowered = true;
+        LowerBySafeArea(*topObj);
+    }
     auto settings = GameConfig::Load(SETTINGS_FILE);
     LevelModel* model = LevelCtrl::Model();
     const int level = model ? model->passTotal() : 1;
@@ -105,7 +129,11 @@ void ClickGamePlayView::StartNewGame() {
         return;
     }
     gameConfig = std::move(*settings.value);
-    if (!LoadJsonFileEx(level) || !ResetLevelData()) NoticeUnplayableLevel();
+    if (!LoadJsonFileEx(level) || !ResetLevelData()) {
+        NoticeUnplayableLevel();
+        return;
+    }
+    if (model) model->startTimes(model->startTimes() + 1);
 }
 
 bool ClickGamePlayView::LoadJsonFileEx(int lv) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -155,6 +156,32 @@ public:
     // The end of a change-all's moves: a fresh group check, then the board takes taps again.
     void ChangeAllSettled();
     // End of the booster declarations.
+    // ---- Level flow: the one-second tick, the reward popups, the settlement and the side buttons.
+    // Id of the one-second tick (0 while none runs).
+    int timerId = 0;
+    // Seconds of unpaused play since the last reward popup fired.
+    double curStayTime = 0;
+    // The first accumulated-clear reward of this view is still to come.
+    bool isFirstReward = true;
+    // The last popup that fired was the accumulated-clear reward, or the lucky wheel.
+    bool commonReward = false;
+    bool turnTabReward = false;
+    // Unpaused ticks since the mascot last played.
+    int rabbitTime = 0;
+    engine::Ref<engine::SkeletonAnimation> rabbit;
+    // The tick: offers the reward popups and plays the mascot; does nothing unless a level runs.
+    void OnUpdate();
+    void OpenCommonRewardView();
+    void OpenTurnTabView();
+    // Waits the end sweep's pause, then opens the settlement.
+    engine::Routine OpenWinPopupAsync();
+    void OpenWinPopup();
+    void OnOpenLuckySlot();
+    void OnOpenWinCard();
+    // Starts the tick (first call after 1 s, then every second) and stops it; both for the view hooks.
+    void StartTick();
+    void StopTick();
+    // ---- End of the level flow.
 
     static void Register();
 

@@ -8,11 +8,13 @@
 #include "puzzle/CellLight.h"
 #include "puzzle/CellParticles.h"
 #include "puzzle/ClickGamePlayView.h"
+#include "puzzle/ClickPlayRewardView.h"
 #include "puzzle/ElementObjectPool.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/HightSprite.h"
 #include "puzzle/LevelStarBox.h"
 #include "puzzle/ScoreAwardText.h"
+#include "puzzle/SettleView.h"
 #include "puzzle/StarProgressBar.h"
 #include "puzzle/TileElement.h"
 
@@ -41,6 +43,8 @@ void RegisterPuzzleComponents() {
         ::ClickGamePlayView::Register();
         ::BombButton::Register();
         ::BuyItemView::Register();
+        ::SettleView::Register();
+        ::ClickPlayRewardView::Register();
     });
 }
 

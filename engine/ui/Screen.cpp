@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,7 @@ struct ScreenState {
     int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
     float dpi = Screen::DEFAULT_DPI;
+    std::optional<RectF> safeArea;
     uint64_t version = 1;
 };
 
@@ -56,6 +58,25 @@ void Screen::SetDpi(float dpi) {
     auto& s = State();
     if (s.dpi == dpi) return;
     s.dpi = dpi;
+    ++s.version;
+}
+
+RectF Screen::SafeArea() {
+    const auto& s = State();
+    if (s.safeArea) return *s.safeArea;
+    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+void Screen::SetSafeArea(RectF area) {
+    auto& s = State();
+    if (!(area.width > 0 && area.height > 0 && area.x >= 0 && area.y >= 0 &&
+          area.XMax() <= static_cast<float>(s.width) && area.YMax() <= static_cast<float>(s.height))) {
+        Log::Warning("Screen safe area refused: " + std::to_string(area.x) + ", " + std::to_string(area.y) +
+                     ", " + std::to_string(area.width) + " x " + std::to_string(area.height));
+        return;
+    }
+    if (s.safeArea == area) return;
+    s.safeArea = area;
     ++s.version;
 }
 

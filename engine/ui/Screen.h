@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/RectF.h"
 
 #include <cstdint>
 
@@ -27,7 +28,13 @@ public:
     static float Dpi();
     static void SetDpi(float dpi);
 
-    // Goes up whenever the size or the density changes.
+    // The part of the screen clear of notches and rounded corners, in screen points (so its y is
+    // the inset at the top); the whole screen unless the runner or the device sets one.
+    static RectF SafeArea();
+    // Sets the safe area; an area that is empty or not inside the screen is refused with a warning.
+    static void SetSafeArea(RectF area);
+
+    // Goes up whenever the size, the density or the safe area changes.
     static uint64_t Version();
 };
 

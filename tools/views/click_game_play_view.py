@@ -109,6 +109,23 @@ def booster_overlay():
                 {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False})
 
 
+def side_button(name, x, sprite, label_id, label, handler):
+    """A round button beside the boosters that leads to a mini-game."""
+    return node(name, rect((1, 0), (80, 104), (x, 76)),
+                image("Atlas/Settle#side_button", raycast=True),
+                animated_button(call("ClickGamePlayView", handler)),
+                children=[node("Icon", rect((0.5, 0.5), (62, 62), (0, 10)), image(sprite)),
+                          node("Label", rect((0.5, 0), (76, 26), (0, 15)), localized_text(label_id, label, 19, WHITE))])
+
+
+def mascot():
+    """The rabbit beside the boosters: it stands, and every half minute of play it waves."""
+    clips = [{"name": "stand", "length": 2.4, "loop": True, "sprite": "Atlas/Settle#rabbit", "pulse": 0.02},
+             {"name": "idle", "length": 1.2, "loop": False, "sprite": "Atlas/Settle#rabbit_wave", "pulse": 0.08}]
+    return node("Rabbit", rect((0, 0), (150, 170), (92, 92)),
+                {"type": "SkeletonAnimation", "data": {"clips": clips, "startClip": "stand"}})
+
+
 def build():
     bg = node("Bg", stretch(), {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 720 / 1560},
               image("Atlas/Puzzle#game_bg"))
@@ -127,12 +144,16 @@ def build():
             "scoreAwardTextPool": "ScoreTexts", "sceneViewCanvas": "Fly", "CurScoreText": "Stars/ScoreBox/Score",
             "Scorebg": [f"Stars/ScoreBox/Slot{i}" for i in range(DIGITS)], "BlessingImg": "Blessing", "topObj": "Top",
             "CurLvText": "Top/Level/Number", "AppName": "Top/AppName",
-            "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count", "setBombPanel": "BoosterOverlay"}
+            "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count", "setBombPanel": "BoosterOverlay",
+            "rabbit": "Rabbit"}
     return view_root("ClickGamePlay", view, bg, top_bar(), star_panel(), booster_overlay(), board(),
                      booster("Boom", "booster_bomb", "10111", "Bomb", "Dynamite",
                              call("BombButton", "Press", target="Boom")),
                      booster("Change", "booster_change", "10112", "Shuffle", "ResetItem",
                              call("ClickGamePlayView", "ChangeAllBlockClick")),
+                     mascot(),
+                     side_button("Slot", -134, "Atlas/Settle#icon_slot", "10148", "Slots", "OnOpenLuckySlot"),
+                     side_button("Scratch", -48, "Atlas/Common#icon_card", "10149", "Scratch", "OnOpenWinCard"),
                      blessing, node("Fly", stretch()), pool("ScoreTexts", "Prefabs/Puzzle/ScoreText", 2))
 
 
