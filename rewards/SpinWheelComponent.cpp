@@ -38,7 +38,10 @@ void SpinWheelComponent::Register() {
 }
 
 float SpinWheelComponent::SegmentDegree(size_t count) {
-    return count == 0 ? 0.0f : static_cast<float>(360 / static_cast<int>(count));
+    if (count == 0) return 0;
+    // Whole degrees on purpose: seven segments get 51 each and leave 3 degrees over.
+    const int whole = 360 / static_cast<int>(count);
+    return static_cast<float>(whole);
 }
 
 float SpinWheelComponent::HandleAngle(float rotation, float degree, bool reverse) {
