@@ -173,7 +173,8 @@ ClickGamePlayView::Cells ClickGamePlayView::BoomResolve(int idx) const {
 
 void ClickGamePlayView::AddTile(Cells& tiles, int x, int y) const {
     if (!IsValidTileEntity(x, y)) return;
-    const size_t index = static_cast<size_t>(x + y * levelConfig.width);
+    const int cell = x + y * levelConfig.width;
+    const auto index = static_cast<size_t>(cell);
     if (index >= tileEntities.size()) return;
     engine::SceneObject* element = tileEntities[index].Get();
     if (!element) return;
@@ -190,7 +191,8 @@ void ClickGamePlayView::ChangeAllBlock() {
     std::vector<std::pair<BlockType, Cells>> kinds;
     for (int x = 0; x < width; ++x) {
         for (int y = height - 1; y >= 0; --y) {
-            auto& cell = tileEntities[static_cast<size_t>(x + y * width)];
+            const int at = x + y * width;
+            auto& cell = tileEntities[static_cast<size_t>(at)];
             if (!cell || StaysInPlace(cell.Get())) continue;
             const BlockType kind = BlockOf(cell.Get())->type;
             auto list =
@@ -214,7 +216,8 @@ void ClickGamePlayView::ChangeAllBlock() {
     size_t next = 0;
     for (int y = height - 1; y >= 0 && next < sequence.size(); --y) {
         for (int x = 0; x < width && next < sequence.size(); ++x) {
-            const size_t index = static_cast<size_t>(x + y * width);
+            const int at = x + y * width;
+            const auto index = static_cast<size_t>(at);
             if (tileEntities[index]) continue;
             engine::Ref<engine::SceneObject> element = sequence[next++];
             tileEntities[index] = element;
