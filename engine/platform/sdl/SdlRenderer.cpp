@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/sdl/TriangleClip.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -183,17 +184,37 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     // Consecutive meshes of one texture go to SDL in one call.
     if (texture != batchTexture) Flush();
     batchTexture = texture;
-    const int base = static_cast<int>(batchVertices.size());
     // Whole-pixel corners: SDL's software rasteriser leaves a one-pixel seam between quads that meet
     // at a fractional coordinate, which shows across every sliced image.
-    for (const DrawVertex& v : command.vertices) {
-        batchVertices.push_back(
-            {{std::round(v.position.x), std::round(v.position.y)},
-             {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-             {v.uv.x, v.uv.y}});
+    const auto vertex = [](const DrawVertex& v) {
+        return SDL_Vertex{{std::round(v.position.x), std::round(v.position.y)},
+                          {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                          {v.uv.x, v.uv.y}};
+    };
+    if (!texture) {
+        const int base = static_cast<int>(batchVertices.size());
+        for (const DrawVertex& v : command.vertices) batchVertices.push_back(vertex(v));
+        for (uint32_t i : command.indices)
+            if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
+        return;
     }
-    for (uint32_t i : command.indices)
-        if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
+    // Textured triangles reach SDL clipped to the target (see ClipTriangle).
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const SDL_FRect bounds{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    for (size_t t = 0; t + 2 < command.indices.size(); t += 3) {
+        const uint32_t a = command.indices[t];
+        const uint32_t b = command.indices[t + 1];
+        const uint32_t c = command.indices[t + 2];
+        if (a >= command.vertices.size() || b >= command.vertices.size() || c >= command.vertices.size())
+            continue;
+        const SDL_Vertex triangle[3] = {vertex(command.vertices[a]), vertex(command.vertices[b]),
+                                        vertex(command.vertices[c])};
+        const size_t before = batchVertices.size();
+        ClipTriangle(triangle, bounds, batchVertices);
+        for (size_t i = before; i < batchVertices.size(); ++i) batchIndices.push_back(static_cast<int>(i));
+    }
 }
 
 void SdlRenderer::Flush() {

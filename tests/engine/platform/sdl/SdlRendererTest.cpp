@@ -1,10 +1,12 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/TriangleClip.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace engine;
@@ -94,6 +96,54 @@ TEST_F(SdlRendererTest, TexturedMeshesUseTheirPngAndAMissingTextureIsReportedOnc
     EXPECT_EQ(PixelOf(file, 25, 25), 0xff00ff00u);
     EXPECT_EQ(PixelOf(file, 125, 25), 0xff000000u);
     EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(SdlRendererTest, ATurnedTexturedQuadReachingPastTheScreenIsDrawnClippedWithoutACrash) {
+    // A tall texture, as an atlas is, sampled by a turned quad larger than the screen: the
+    // software rasteriser would read past the texture for the parts beyond the edges.
+    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 644, 3518, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(atlas, nullptr, 0xff00ff00u);
+    const std::string png = (dir.Path() / "atlas.png").string();
+    ASSERT_EQ(IMG_SavePNG(atlas, png.c_str()), 0);
+    SDL_FreeSurface(atlas);
+    auto screen = SdlRenderer::CreateOffscreen(1080, 2340, font);
+    ASSERT_TRUE(screen);
+    DrawList list;
+    const float half = 700;
+    const float c = std::cos(0.7f);
+    const float s = std::sin(0.7f);
+    Vec2 quad[4];
+    const Vec2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {540 + corners[i].x * c - corners[i].y * s, 1170 + corners[i].x * s + corners[i].y * c};
+    list.AddQuad(png, quad, {0, 0}, {0.9f, 0.16f}, Color{1, 1, 1, 1});
+    screen->Draw(list, Color{0, 0, 0, 1});
+    const std::vector<uint32_t> pixels = screen->ReadPixels();
+    ASSERT_EQ(pixels.size(), 1080u * 2340u);
+    EXPECT_EQ(pixels[1170 * 1080 + 540], 0xff00ff00u) << "the middle is drawn";
+    EXPECT_EQ(pixels[1170 * 1080 + 2], 0xff00ff00u) << "so is the part at the edge";
+    EXPECT_EQ(pixels[5 * 1080 + 5], 0xff000000u) << "the corner lies outside the turned quad";
+}
+
+TEST(TriangleClipTest, ATriangleIsCutAtTheEdgesWithItsTextureAndColourInterpolated) {
+    const SDL_Vertex triangle[3] = {{{-100, 0}, {0, 0, 0, 255}, {0, 0}},
+                                    {{100, 0}, {200, 0, 0, 255}, {1, 0}},
+                                    {{100, 100}, {200, 0, 0, 255}, {1, 1}}};
+    std::vector<SDL_Vertex> out;
+    ClipTriangle(triangle, SDL_FRect{0, 0, 50, 200}, out);
+    ASSERT_EQ(out.size() % 3, 0u);
+    ASSERT_FALSE(out.empty());
+    for (const SDL_Vertex& v : out) {
+        EXPECT_TRUE(v.position.x >= 0 && v.position.x <= 50 && v.position.y >= 0 && v.position.y <= 200);
+        // Along this triangle u and red follow x.
+        EXPECT_NEAR(v.tex_coord.x, (v.position.x + 100) / 200, 1e-5);
+        EXPECT_NEAR(v.color.r, (v.position.x + 100), 1.0);
+    }
+    out.clear();
+    ClipTriangle(triangle, SDL_FRect{300, 300, 10, 10}, out);
+    EXPECT_TRUE(out.empty()) << "nothing inside";
+    ClipTriangle(triangle, SDL_FRect{-200, -200, 400, 400}, out);
+    EXPECT_EQ(out.size(), 3u) << "wholly inside, as it was";
 }
 
 TEST_F(SdlRendererTest, ATextureRelinkedOutsideTheAssetRootAfterItWasResolvedIsNotDrawn) {

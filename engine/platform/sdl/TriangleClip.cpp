@@ -1,0 +1,61 @@
+#include "engine/platform/sdl/TriangleClip.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    const auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    const auto channel = [&](uint8_t p, uint8_t q) {
+        return static_cast<uint8_t>(std::lround(mix(static_cast<float>(p), static_cast<float>(q))));
+    };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Keeps the part of a polygon on the inside of one edge: distance(v) >= 0.
+template <class Distance>
+std::vector<SDL_Vertex> KeepInside(const std::vector<SDL_Vertex>& polygon, Distance distance) {
+    std::vector<SDL_Vertex> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = distance(a);
+        const float db = distance(b);
+        if (da >= 0) kept.push_back(a);
+        if ((da >= 0) != (db >= 0)) kept.push_back(Between(a, b, da / (da - db)));
+    }
+    return kept;
+}
+
+}  // namespace
+
+void ClipTriangle(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, std::vector<SDL_Vertex>& out) {
+    const float right = bounds.x + bounds.w;
+    const float bottom = bounds.y + bounds.h;
+    bool inside = true;
+    for (const SDL_Vertex& v : triangle)
+        inside = inside && v.position.x >= bounds.x && v.position.x <= right && v.position.y >= bounds.y &&
+                 v.position.y <= bottom;
+    if (inside) {
+        out.insert(out.end(), std::begin(triangle), std::end(triangle));
+        return;
+    }
+    std::vector<SDL_Vertex> polygon(std::begin(triangle), std::end(triangle));
+    polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return v.position.x - bounds.x; });
+    polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return right - v.position.x; });
+    polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return v.position.y - bounds.y; });
+    polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return bottom - v.position.y; });
+    for (size_t i = 2; i < polygon.size(); ++i) {
+        out.push_back(polygon[0]);
+        out.push_back(polygon[i - 1]);
+        out.push_back(polygon[i]);
+    }
+}
+
+}  // namespace engine
