@@ -59,7 +59,9 @@ void ClickGamePlayView::StopTick() {
 
 void ClickGamePlayView::OnUpdate() {
     if (!gameStarted || gameFinished || gamePause) return;
-    const double half = static_cast<double>(gameStayTime / 2);
+    // Integer halving: 25 of 50.
+    const int halfSeconds = gameStayTime / 2;
+    const double half = static_cast<double>(halfSeconds);
     const double full = static_cast<double>(gameStayTime);
     curStayTime += 1;
     const bool cleared = destroyBlock >= POPUP_BLOCKS && !isPlayBlockDes;

@@ -42,7 +42,7 @@ std::string RewardText(double amount) { return Pim::UnitFormat::ToAuditCash(amou
 
 // The doubled reward's credit, owning its amount: the settlement has usually closed by the time a
 // video completes.
-void GrantDoubled(double total, engine::Ref<engine::SceneObject> from) {
+void GrantDoubled(double total, const engine::Ref<engine::SceneObject>& from) {
     Pim::NativePlatform::Instance().TracePageExposure(PAGE, "奖励翻倍");
     FlyReward(Pim::CurrencyType::Cash, from.Get(), CASH_ICONS,
               [total] { Pim::UserModel::Instance().AddCash(total, MODEL_NAME, "点消结算翻倍奖励", true); });
