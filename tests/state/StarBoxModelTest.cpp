@@ -40,6 +40,7 @@ protected:
     }
     static std::vector<int> Ids(const std::vector<Pim::StarBoxRewardData>& prizes) {
         std::vector<int> ids;
+        ids.reserve(prizes.size());
         for (const auto& prize : prizes) ids.push_back(prize.ID);
         return ids;
     }
@@ -65,7 +66,7 @@ TEST_F(StarBoxModelTest, TheRecordOutlivesARestart) {
         first.model->setReceiveRecord(101);
         first.model->setReceiveRecord(7);
     }
-    engine::WallClock::Advance(60 * 60 * 1000);  // later the same day
+    engine::WallClock::Advance(int64_t{60} * 60 * 1000);  // later the same day
     StarBoxCtrl second;
     second.OnInit();
     EXPECT_EQ(second.model->gears(), 2);
