@@ -1,6 +1,7 @@
+#include "bench/RunnerProcess.h"
+
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,37 +16,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A scratch folder of the benchmark, removed when it goes.
-class Scratch {
-public:
-    Scratch() : path(fs::temp_directory_path() / ("pim-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& Path() const { return path; }
-
-private:
-    fs::path path;
-};
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(PIM_RUNNER_PATH, argv.data());
-        _exit(127);
-    }
-    return child;
-}
+using pim_bench::RunnerUsage;
+using pim_bench::RunRunner;
+using pim_bench::Scratch;
+using pim_bench::SpawnRunner;
 
 // Runs the runner to its end once per iteration, each time with a fresh data folder, and reports
 // the child's CPU time and the largest peak memory of the runs.
@@ -59,17 +33,13 @@ void TimeRuns(benchmark::State& state, std::vector<std::string> args) {
     args.push_back("");
     for (auto _ : state) {
         args.back() = (scratch.Path() / ("data" + std::to_string(run++))).string();
-        const pid_t child = Spawn(args);
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const RunnerUsage usage = RunRunner(args);
+        if (!usage.succeeded) {
             state.SkipWithError("the runner failed");
             break;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
-        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        peakKb = std::max(peakKb, usage.peakRssKb);
+        cpuSeconds += usage.cpuSeconds;
     }
     state.counters["peak_rss_MiB"] = static_cast<double>(peakKb) / 1024.0;
     state.counters["child_cpu_ms"] =
@@ -146,8 +116,8 @@ void IdleWindow(benchmark::State& state, const char* renderer) {
     double switches = 0;
     double cpuMs = 0;
     for (auto _ : state) {
-        const pid_t child = Spawn({"pimgames", "--seconds", "13", "--renderer", renderer, "--data-dir",
-                                   (scratch.Path() / "data").string()});
+        const pid_t child = SpawnRunner({"pimgames", "--seconds", "13", "--renderer", renderer, "--data-dir",
+                                         (scratch.Path() / "data").string()});
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const Activity before = Measure(child);
         std::this_thread::sleep_for(std::chrono::seconds(10));
