@@ -82,18 +82,16 @@ private:
                   "tap " + cards + "Card3", "wait 2.5", "tap " + VIEWS + "LuckCard/Content/Close", "wait 1"});
         } else if (open.contains("TurnReward")) {
             Then({"tap " + VIEWS + "TurnReward/Panel/Double", "wait 2.5"});
-        } else if (open.contains("Turntable")) {
-            Then({"wait 1"});
         } else if (open.contains("ClickPlayReward")) {
             Then({"tap " + VIEWS + "ClickPlayReward/Panel/Claim", "wait 2"});
         } else if (open.contains("Settle")) {
             Then({"wait 0.5", "tap " + VIEWS + "Settle/Panel/Video", "wait 3"});
         } else if (open.contains("BuyItem")) {
             Then({"tap " + VIEWS + "BuyItem/Panel/Close", "wait 1"});
-        } else if (dump.contains("board")) {
+        } else if (dump.contains("board") && !open.contains("Turntable")) {
             Play(dump["board"]);
         } else {
-            Then({"wait 1"});
+            Then({"wait 1"});  // the wheel spins on its own
         }
     }
 
