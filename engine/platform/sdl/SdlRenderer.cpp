@@ -191,26 +191,36 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
                           {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                           {v.uv.x, v.uv.y}};
     };
-    if (!texture) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const SDL_FRect bounds{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    const auto triangleAt = [&](size_t t, SDL_Vertex(&triangle)[3]) {
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t i = command.indices[t + k];
+            if (i >= command.vertices.size()) return false;
+            triangle[k] = vertex(command.vertices[i]);
+        }
+        return true;
+    };
+    // Textured triangles that are not upright and reach past the screen are clipped (see
+    // ClipTriangle); any other mesh goes to SDL as it is, with its shared corners, so SDL still
+    // draws upright quads by its own rectangle path.
+    bool clip = false;
+    for (size_t t = 0; texture && !clip && t + 2 < command.indices.size(); t += 3) {
+        SDL_Vertex triangle[3];
+        clip = triangleAt(t, triangle) && NeedsClipping(triangle, bounds);
+    }
+    if (!clip) {
         const int base = static_cast<int>(batchVertices.size());
         for (const DrawVertex& v : command.vertices) batchVertices.push_back(vertex(v));
         for (uint32_t i : command.indices)
             if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
         return;
     }
-    // Textured triangles reach SDL clipped to the target (see ClipTriangle).
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    const SDL_FRect bounds{0, 0, static_cast<float>(w), static_cast<float>(h)};
     for (size_t t = 0; t + 2 < command.indices.size(); t += 3) {
-        const uint32_t a = command.indices[t];
-        const uint32_t b = command.indices[t + 1];
-        const uint32_t c = command.indices[t + 2];
-        if (a >= command.vertices.size() || b >= command.vertices.size() || c >= command.vertices.size())
-            continue;
-        const SDL_Vertex triangle[3] = {vertex(command.vertices[a]), vertex(command.vertices[b]),
-                                        vertex(command.vertices[c])};
+        SDL_Vertex triangle[3];
+        if (!triangleAt(t, triangle)) continue;
         const size_t before = batchVertices.size();
         ClipTriangle(triangle, bounds, batchVertices);
         for (size_t i = before; i < batchVertices.size(); ++i) batchIndices.push_back(static_cast<int>(i));

@@ -35,17 +35,22 @@ std::vector<SDL_Vertex> KeepInside(const std::vector<SDL_Vertex>& polygon, Dista
 
 }  // namespace
 
+bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds) {
+    int straightEdges = 0;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        const SDL_FPoint& a = triangle[i].position;
+        const SDL_FPoint& b = triangle[(i + 1) % 3].position;
+        straightEdges += a.x == b.x || a.y == b.y;
+        inside = inside && a.x >= bounds.x && a.x <= bounds.x + bounds.w && a.y >= bounds.y &&
+                 a.y <= bounds.y + bounds.h;
+    }
+    return !inside && straightEdges < 2;
+}
+
 void ClipTriangle(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, std::vector<SDL_Vertex>& out) {
     const float right = bounds.x + bounds.w;
     const float bottom = bounds.y + bounds.h;
-    bool inside = true;
-    for (const SDL_Vertex& v : triangle)
-        inside = inside && v.position.x >= bounds.x && v.position.x <= right && v.position.y >= bounds.y &&
-                 v.position.y <= bottom;
-    if (inside) {
-        out.insert(out.end(), std::begin(triangle), std::end(triangle));
-        return;
-    }
     std::vector<SDL_Vertex> polygon(std::begin(triangle), std::end(triangle));
     polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return v.position.x - bounds.x; });
     polygon = KeepInside(polygon, [&](const SDL_Vertex& v) { return right - v.position.x; });

@@ -9,7 +9,10 @@ namespace engine {
 // Clips a triangle to a rectangle of the target, interpolating colour and texture coordinates,
 // and appends what is left as a fan of triangles (none when nothing is inside). SDL's software
 // renderer reads past its texture when a textured triangle that is not axis-aligned crosses the
-// edge of the surface, so textured geometry reaches it clipped.
+// edge of the surface, so textured geometry reaches it clipped; halves of upright quads, which SDL
+// draws by its own clipped path, are passed through as they are.
 void ClipTriangle(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, std::vector<SDL_Vertex>& out);
+// Whether a triangle must be clipped: it is not half of an upright quad and reaches past bounds.
+bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds);
 
 }  // namespace engine
