@@ -57,13 +57,13 @@ def particles(colour, count, speed, lifetime, size, gravity, radius=8):
 
 
 def light(kind):
-    glow = state("Play", 0.45, [curve("scale", (0, 0.5), (0.18, 1.5), (0.45, 1.8)),
-                               curve("alpha", (0, 1), (0.15, 0.95), (0.45, 0))])
-    return node(f"Light{kind}", rect(size=(128, 128)),
+    glow = state("Play", 0.35, [curve("scale", (0, 0.6), (0.14, 1.15), (0.35, 1.3)),
+                               curve("alpha", (0, 1), (0.12, 0.95), (0.35, 0))])
+    return node(f"Light{kind}", rect(size=(112, 112)),
                 image("Atlas/Puzzle#fx_light", color=COLOURS[kind]),
                 {"type": "CellLight", "animation": ".", "boom": "Boom"},
                 animator([state("Rest", 0, [curve("alpha", (0, 0))]), glow], [], "Rest"),
-                {"type": "Quillon.Core.AutoDestoryPooled", "autoTime": 0.6},
+                {"type": "Quillon.Core.AutoDestoryPooled", "autoTime": 0.4},
                 children=[node("Boom", rect(size=(8, 8)),
                                particles("FFF6C8FF", 10, 320, 0.45, 16, 0, radius=14))])
 
