@@ -65,6 +65,8 @@ struct FlyItem::Flight {
     int count = 0;
     int finsh = 0;
     bool isScale = false;
+    // The icons' template, under which landed icons wait to be used again.
+    std::string iconPath;
 };
 
 FlyItem* FlyItem::Instance() {
@@ -148,9 +150,10 @@ void FlyItem::FlyCurrency(CurrencyType type, const engine::SceneObject* start, e
     flight->sound = std::string(LandingSound(type));
     flight->callback = std::move(callback);
     flight->count = count;
+    flight->iconPath = std::string(path);
     const auto range = static_cast<float>(flight->randomRange);
     for (int idx = 0; idx < count; ++idx) {
-        engine::SceneObject* object = icon->Instantiate(&layer);
+        engine::SceneObject* object = TakeIcon(icon, layer);
         if (!object) {
             // An icon that could not be made counts as landed, so the flight still completes.
             Land(flight, nullptr);
@@ -186,11 +189,32 @@ void FlyItem::Land(const std::shared_ptr<Flight>& flight, engine::SceneObject* i
             })
             .SetTarget(node);
     }
-    if (icon) engine::SceneObject::Destroy(icon);
+    if (icon) {
+        // Kept hidden for the next flight of its kind, or removed when the service is gone.
+        if (FlyItem* self = Instance()) {
+            icon->SetActive(false);
+            self->idleIcons[flight->iconPath].emplace_back(icon);
+        } else {
+            engine::SceneObject::Destroy(icon);
+        }
+    }
     if (++flight->finsh != flight->count) return;
     // Taken out first, so it runs once even if it starts another flight of this one's icons.
     Callback callback = std::exchange(flight->callback, nullptr);
     Run(callback);
+}
+
+engine::SceneObject* FlyItem::TakeIcon(const engine::TemplatePtr& icon, engine::SceneObject& layer) {
+    auto& idle = idleIcons[icon->Path()];
+    while (!idle.empty()) {
+        engine::Ref<engine::SceneObject> reused = idle.back();
+        idle.pop_back();
+        if (!reused || reused->IsEnding() || reused->Parent() != &layer) continue;
+        reused->SetActive(true);
+        reused->SetAsLastSibling();
+        return reused.Get();
+    }
+    return icon->Instantiate(&layer);
 }
 
 engine::SceneObject* FlyItem::Spawn(std::string_view path, engine::SceneObject* parent,

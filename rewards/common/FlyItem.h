@@ -4,11 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/template/Template.h"
 #include "rewards/common/CurrencyType.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -65,6 +68,11 @@ private:
     // The ViewEffect layer when the view manager has one, else this service's own object.
     engine::SceneObject& Layer() const;
     static void Land(const std::shared_ptr<Flight>& flight, engine::SceneObject* icon);
+    // An icon of a template: a landed one hidden for reuse, or a new one.
+    engine::SceneObject* TakeIcon(const engine::TemplatePtr& icon, engine::SceneObject& layer);
+
+    // Landed icons by template path, hidden under the layer, so a burst after the first makes none.
+    std::map<std::string, std::vector<engine::Ref<engine::SceneObject>>, std::less<>> idleIcons;
     engine::SceneObject* Spawn(std::string_view path, engine::SceneObject* parent,
                                const engine::SceneObject* at, engine::Vec3 scale, const Callback& callback);
     void PlayState(std::string_view path, std::string_view state, engine::SceneObject* parent,

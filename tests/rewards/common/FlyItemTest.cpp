@@ -71,6 +71,24 @@ TEST_F(FlyItemTest, EightIconsLandOneByOneAndCallBackOnceAsTheEighthLandsAtOnePo
     EXPECT_TRUE(Log().Lines().empty()) << LogText();
 }
 
+TEST_F(FlyItemTest, ALaterFlightReusesTheLandedIconsAndStartsThemAfresh) {
+    int first = 0;
+    Fly(8, 130, &first);
+    Seconds(1.2, FRAME);
+    engine::SceneObject& layer = Layer(Pim::LayerType::ViewEffect);
+    const size_t made = layer.ChildCount();
+    int calls = 0;
+    Fly(8, 130, &calls);
+    EXPECT_EQ(layer.ChildCount(), made) << "no new icons";
+    ASSERT_EQ(Icons().size(), 8u);
+    for (engine::SceneObject* icon : Icons()) {
+        EXPECT_TRUE(Near(icon->GetTransform().LocalPosition(), START));
+        EXPECT_TRUE(Near(icon->GetTransform().LocalScale(), engine::Vec3::One()));
+    }
+    Seconds(1.1, FRAME);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(FlyItemTest, TheIconsLandOnTheCounterWhichPulsesAndSoundsTheCurrencysLandingSound) {
     struct Case {
         CurrencyType type;

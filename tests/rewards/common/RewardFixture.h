@@ -55,13 +55,14 @@ protected:
         return object;
     }
 
-    // The icons of flights now on the effect layer (those landed and waiting for the end of the
-    // frame are not counted).
+    // The icons of flights now on the effect layer (those landed, hidden for reuse or waiting for
+    // the end of the frame, are not counted).
     static std::vector<engine::SceneObject*> Icons(const std::string& name = "cash") {
         std::vector<engine::SceneObject*> icons;
         engine::SceneObject& layer = Layer(Pim::LayerType::ViewEffect);
         for (size_t i = 0; i < layer.ChildCount(); ++i)
-            if (engine::SceneObject* child = layer.Child(i); child->Name() == name && !child->IsDestroying())
+            if (engine::SceneObject* child = layer.Child(i);
+                child->Name() == name && child->ActiveSelf() && !child->IsDestroying())
                 icons.push_back(child);
         return icons;
     }
