@@ -90,7 +90,7 @@ def board():
 
 def booster(name, sprite, label_id, label, kind, handler):
     """A booster button: its stock on a badge, and a press that arms its booster."""
-    return node(name, rect((0.5, 0), (150, 116), (-95 if name == "Boom" else 95, 76)),
+    return node(name, rect((0.5, 0), (130, 116), (-70 if name == "Boom" else 80, 76)),
                 image("Atlas/Common#btn_orange", sliced=True, raycast=True),
                 {"type": "BombButton", "boosterType": kind, "amountGroup_Obj": f"{name}/Badge",
                  "moreGroup_Obj": f"{name}/More", "amount_Text": f"{name}/Badge/Count"},
@@ -111,7 +111,7 @@ def booster_overlay():
 
 def side_button(name, x, sprite, label_id, label, handler):
     """A round button beside the boosters that leads to a mini-game."""
-    return node(name, rect((1, 0), (80, 104), (x, 76)),
+    return node(name, rect((1, 0), (72, 100), (x, 76)),
                 image("Atlas/Settle#side_button", raycast=True),
                 animated_button(call("ClickGamePlayView", handler)),
                 children=[node("Icon", rect((0.5, 0.5), (62, 62), (0, 10)), image(sprite)),
