@@ -16,6 +16,8 @@ namespace {
 
 // Rendered texts kept for reuse; past this many, the least recently used are dropped.
 constexpr size_t TEXT_CACHE_LIMIT = 512;
+// Turned textured triangles reach SDL in pieces no longer than this on any edge (see SplitTriangle).
+constexpr float LONGEST_TURNED_EDGE = 128;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -209,7 +211,7 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     bool clip = false;
     for (size_t t = 0; texture && !clip && t + 2 < command.indices.size(); t += 3) {
         SDL_Vertex triangle[3];
-        clip = triangleAt(t, triangle) && NeedsClipping(triangle, bounds);
+        clip = triangleAt(t, triangle) && NeedsClipping(triangle, bounds, LONGEST_TURNED_EDGE);
     }
     if (!clip) {
         const int base = static_cast<int>(batchVertices.size());
@@ -218,12 +220,22 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
             if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
         return;
     }
+    std::vector<SDL_Vertex> clipped;
+    std::vector<SDL_Vertex> pieces;
     for (size_t t = 0; t + 2 < command.indices.size(); t += 3) {
         SDL_Vertex triangle[3];
         if (!triangleAt(t, triangle)) continue;
-        const size_t before = batchVertices.size();
-        ClipTriangle(triangle, bounds, batchVertices);
-        for (size_t i = before; i < batchVertices.size(); ++i) batchIndices.push_back(static_cast<int>(i));
+        clipped.clear();
+        ClipTriangle(triangle, bounds, clipped);
+        for (size_t k = 0; k + 2 < clipped.size(); k += 3) {
+            const SDL_Vertex piece[3] = {clipped[k], clipped[k + 1], clipped[k + 2]};
+            pieces.clear();
+            SplitTriangle(piece, LONGEST_TURNED_EDGE, pieces);
+            for (const SDL_Vertex& v : pieces) {
+                batchIndices.push_back(static_cast<int>(batchVertices.size()));
+                batchVertices.push_back(v);
+            }
+        }
     }
 }
 

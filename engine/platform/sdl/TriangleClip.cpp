@@ -35,17 +35,42 @@ std::vector<SDL_Vertex> KeepInside(const std::vector<SDL_Vertex>& polygon, Dista
 
 }  // namespace
 
-bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds) {
+void SplitTriangle(const SDL_Vertex (&triangle)[3], float most, std::vector<SDL_Vertex>& out) {
+    const auto length = [&](int i) {
+        const SDL_FPoint& a = triangle[i].position;
+        const SDL_FPoint& b = triangle[(i + 1) % 3].position;
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
+    int longest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (length(i) > length(longest)) longest = i;
+    if (length(longest) <= most) {
+        out.insert(out.end(), std::begin(triangle), std::end(triangle));
+        return;
+    }
+    const SDL_Vertex& a = triangle[longest];
+    const SDL_Vertex& b = triangle[(longest + 1) % 3];
+    const SDL_Vertex& c = triangle[(longest + 2) % 3];
+    const SDL_Vertex middle = Between(a, b, 0.5f);
+    const SDL_Vertex first[3] = {a, middle, c};
+    const SDL_Vertex second[3] = {middle, b, c};
+    SplitTriangle(first, most, out);
+    SplitTriangle(second, most, out);
+}
+
+bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, float most) {
     int straightEdges = 0;
     bool inside = true;
+    bool large = false;
     for (int i = 0; i < 3; ++i) {
         const SDL_FPoint& a = triangle[i].position;
         const SDL_FPoint& b = triangle[(i + 1) % 3].position;
         straightEdges += a.x == b.x || a.y == b.y;
+        large = large || std::hypot(b.x - a.x, b.y - a.y) > most;
         inside = inside && a.x >= bounds.x && a.x <= bounds.x + bounds.w && a.y >= bounds.y &&
                  a.y <= bounds.y + bounds.h;
     }
-    return !inside && straightEdges < 2;
+    return (!inside || large) && straightEdges < 2;
 }
 
 void ClipTriangle(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, std::vector<SDL_Vertex>& out) {

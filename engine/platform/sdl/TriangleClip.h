@@ -12,7 +12,11 @@ namespace engine {
 // edge of the surface, so textured geometry reaches it clipped; halves of upright quads, which SDL
 // draws by its own clipped path, are passed through as they are.
 void ClipTriangle(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, std::vector<SDL_Vertex>& out);
-// Whether a triangle must be clipped: it is not half of an upright quad and reaches past bounds.
-bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds);
+// Splits a triangle at the middle of its longest edge until no edge is longer than most pixels,
+// appending the pieces. SDL's software rasteriser also misreads large turned textured triangles.
+void SplitTriangle(const SDL_Vertex (&triangle)[3], float most, std::vector<SDL_Vertex>& out);
+// Whether a triangle must be clipped and split: it is not half of an upright quad, and it reaches
+// past bounds or has an edge longer than most pixels.
+bool NeedsClipping(const SDL_Vertex (&triangle)[3], const SDL_FRect& bounds, float most);
 
 }  // namespace engine
