@@ -131,4 +131,19 @@ void ClearCells(BoardGrid& grid, const std::vector<std::vector<int>>& layers) {
                 grid.cells[static_cast<size_t>(cell)] = CellKind::Nothing;
 }
 
+LargestGroupFound LargestGroup(const BoardGrid& grid) {
+    LargestGroupFound found;
+    size_t bestSize = 0;
+    for (int i = 0; i < static_cast<int>(grid.cells.size()); ++i) {
+        auto layers = GroupLayers(grid, i);
+        size_t size = 0;
+        for (const auto& layer : layers) size += layer.size();
+        if (size > bestSize) {
+            bestSize = size;
+            found = {i, std::move(layers)};
+        }
+    }
+    return found;
+}
+
 }  // namespace Quillon::Game::Common

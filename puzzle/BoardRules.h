@@ -82,6 +82,13 @@ bool HasAnyGroup(const BoardGrid& grid);
 // each term × 1.5 and truncated on a board six columns wide.
 int ClearScore(const std::vector<int>& tileScores, int width);
 
+// The group a player taking the largest would tap: its cell (the first in cell order among equal
+// groups) and its layers; cell -1 and no layers when the board has no group.
+struct LargestGroupFound {
+    int cell = -1;
+    std::vector<std::vector<int>> layers;
+};
+LargestGroupFound LargestGroup(const BoardGrid& grid);
 // Empties the cells of a group.
 void ClearCells(BoardGrid& grid, const std::vector<std::vector<int>>& layers);
 

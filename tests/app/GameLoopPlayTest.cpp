@@ -97,19 +97,9 @@ private:
 
     void Play(const engine::Json& board) {
         const BoardGrid grid = GridOf(board);
-        int best = -1;
-        size_t bestSize = 0;
-        size_t bestLayers = 0;
-        for (int i = 0; i < static_cast<int>(grid.cells.size()); ++i) {
-            const auto layers = GroupLayers(grid, i);
-            size_t size = 0;
-            for (const auto& layer : layers) size += layer.size();
-            if (size > bestSize) {
-                best = i;
-                bestSize = size;
-                bestLayers = layers.size();
-            }
-        }
+        const LargestGroupFound found = LargestGroup(grid);
+        const int best = found.cell;
+        const size_t bestLayers = found.layers.size();
         if (best < 0) {
             Then({"wait 1"});
             return;

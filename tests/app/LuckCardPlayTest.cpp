@@ -30,16 +30,7 @@ protected:
     }
 
     static const engine::Json* Node(const engine::Json& tree, const std::string& path) {
-        const engine::Json* node = &tree;
-        std::stringstream parts(path);
-        for (std::string name; std::getline(parts, name, '/');) {
-            const engine::Json* next = nullptr;
-            for (const auto& child : (*node)["children"])
-                if (child["name"] == name) next = &child;
-            if (!next) return nullptr;
-            node = next;
-        }
-        return node;
+        return runner_test::TreeNode(tree, path);
     }
     static bool Active(const engine::Json& state, const std::string& part) {
         const engine::Json* node = Node(state["tree"], std::string(VIEW) + "/Content/" + part);

@@ -28,19 +28,7 @@ struct PlannedTap {
 std::vector<PlannedTap> PlanGreedyPlay(BoardGrid grid, const GameConfig& config) {
     std::vector<PlannedTap> taps;
     while (HasAnyGroup(grid)) {
-        std::vector<std::vector<int>> best;
-        int bestIndex = -1;
-        size_t bestSize = 0;
-        for (int i = 0; i < static_cast<int>(grid.cells.size()); ++i) {
-            auto layers = GroupLayers(grid, i);
-            size_t size = 0;
-            for (const auto& layer : layers) size += layer.size();
-            if (size > bestSize) {
-                bestSize = size;
-                bestIndex = i;
-                best = std::move(layers);
-            }
-        }
+        auto [bestIndex, best] = LargestGroup(grid);
         std::vector<int> scores;
         for (const auto& layer : best)
             for (const int cell : layer)

@@ -91,16 +91,7 @@ protected:
     engine::Json ReadDump(const std::string& name) { return runner_test::ReadJsonFile(dir.Path() / name); }
 
     static const engine::Json* Node(const engine::Json& tree, const std::string& path) {
-        const engine::Json* node = &tree;
-        std::stringstream parts(path);
-        for (std::string name; std::getline(parts, name, '/');) {
-            const engine::Json* next = nullptr;
-            for (const auto& child : (*node)["children"])
-                if (child["name"] == name) next = &child;
-            if (!next) return nullptr;
-            node = next;
-        }
-        return node;
+        return runner_test::TreeNode(tree, path);
     }
 
     testing_support::TempDir dir;

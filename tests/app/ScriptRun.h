@@ -43,4 +43,18 @@ inline engine::Json ReadJsonFile(const std::filesystem::path& file) {
     return engine::ParseJson(text.str()).value_or(engine::Json());
 }
 
+// The node of a dump's tree at a path of names ("GameRoot/GUI/..."), or nullptr.
+inline const engine::Json* TreeNode(const engine::Json& tree, const std::string& path) {
+    const engine::Json* node = &tree;
+    std::stringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        const engine::Json* next = nullptr;
+        for (const auto& child : (*node)["children"])
+            if (child["name"] == name) next = &child;
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
 }  // namespace runner_test
