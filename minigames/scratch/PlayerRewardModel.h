@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/template/FieldSet.h"
+#include "minigames/scratch/ScratchCardTypes.h"
+
+namespace Pim {
+
+// A prize drawn for a scratch card: what the card shows and what it pays. Written with its
+// enumerations as numbers.
+struct PlayerRewardModel {
+    // The card's headline amount.
+    float maxReward = 0;
+    ScratchCardRewardType scratchCardType = ScratchCardRewardType::Gold;
+    ScratchCardRewardType rewardType = ScratchCardRewardType::Gold;
+    RewardLevel rewardLevel = RewardLevel::Third;
+    // The amount paid, in coins or cash as rewardType says.
+    float rewardValue = 0;
+
+    static const engine::FieldSet<PlayerRewardModel>& Fields();
+};
+
+}  // namespace Pim

@@ -1,0 +1,70 @@
+#include "minigames/scratch/ScratchCardData.h"
+
+#include "engine/template/ContainerCodecs.h"
+#include "minigames/scratch/ScratchCardConfigStruct.h"
+#include "state/SDKSetting.h"
+
+#include <string>
+
+namespace Pim {
+namespace {
+
+// The kept prize: an object read whole or not at all (a member that does not fit leaves no
+// prize kept rather than half of one), or null for none.
+struct PendingRewardCodec {
+    using Value = std::optional<PlayerRewardModel>;
+
+    static std::optional<Value> Decode(const engine::Json& json, engine::ReadContext& ctx) {
+        if (json.is_null()) return Value{};
+        if (!json.is_object()) {
+            ctx.Error(engine::Expected("an object or null", json));
+            return std::nullopt;
+        }
+        const size_t before = ctx.Issues().size();
+        PlayerRewardModel reward;
+        engine::RecordFields<PlayerRewardModel>::Get().Read(json, reward, ctx);
+        for (size_t i = before; i < ctx.Issues().size(); ++i)
+            if (ctx.Issues()[i].kind == engine::FieldIssue::Kind::Error) return std::nullopt;
+        return Value{reward};
+    }
+    static engine::Json Encode(const Value& value) {
+        if (!value) return nullptr;
+        return engine::WriteRecord(*value);
+    }
+};
+
+}  // namespace
+
+ScratchCardData ScratchCardData::NewInstall(const SDKSetting& settings,
+                                            const ScratchCardConfigStruct& table) {
+    ScratchCardData data;
+    data.cardAmount = settings.GetDefaultCardAmount();
+    data.freeTimes = settings.GetScratchCardVideoInterval() - 1;
+    for (const auto& [key, card] : table.Config) {
+        if (card.TotalMax <= 0) continue;
+        data.dayScratchCardData.Set(std::to_string(card.ScratchCardId),
+                                    DayScratchCardDataModel{card.ScratchCardId, card.TotalMax, card.DayMax});
+    }
+    return data;
+}
+
+const engine::FieldSet<ScratchCardData>& ScratchCardData::Fields() {
+    using D = ScratchCardData;
+    static const auto fields = engine::FieldSet<D>()
+                                   .Add("cardAmount", &D::cardAmount)
+                                   .Add("todayTimes", &D::todayTimes)
+                                   .Add("todayCashTimes", &D::todayCashTimes)
+                                   .Add("todayCoinTimes", &D::todayCoinTimes)
+                                   .Add("totalTimes", &D::totalTimes)
+                                   .Add("thirdTimes", &D::thirdTimes)
+                                   .Add("freeTimes", &D::freeTimes)
+                                   .Add("unlockTimes", &D::unlockTimes)
+                                   .Add("coolingTime", &D::coolingTime)
+                                   .Add("isWatchVideo", &D::isWatchVideo)
+                                   .Add("canHasFirstReward", &D::canHasFirstReward)
+                                   .Add("dayScratchCardData", &D::dayScratchCardData)
+                                   .Add<PendingRewardCodec>("pendingReward", &D::pendingReward);
+    return fields;
+}
+
+}  // namespace Pim

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "minigames/scratch/PlayerRewardModel.h"
+
+#include <optional>
+
+namespace Pim {
+
+class PimScratchCardConfig;
+struct ScratchCardData;
+
+// The rules of one scratch-card draw, over the record and the table, without saving: the
+// first-prize rule, the run of third prizes, the first-prize stock and the group counters.
+// gameDay gates the cards by their UnlockDay. Nothing, with an error line, when no card can give
+// a prize; the first-prize flag set by this draw stays set then.
+std::optional<PlayerRewardModel> DrawScratchPrize(ScratchCardData& record, const PimScratchCardConfig& table,
+                                                  int gameDay);
+
+// Whether value is a multiple of n by truncating division, a remainder by 0 being the value itself.
+constexpr bool IsMultiple(int value, int n) {
+    if (n == 0) return value == 0;
+    // Every value is a multiple of -1; asking the remainder of the lowest int by it would overflow.
+    return n == -1 || value % n == 0;
+}
+
+}  // namespace Pim
