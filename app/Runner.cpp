@@ -19,8 +19,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlImageDecoder.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/ScreenCapture.h"
 #include "frame/EntranceBridge.h"
 #include "frame/UIManager.h"
 
@@ -105,6 +107,7 @@ bool Runner::Start() {
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
+    engine::SdlImageDecoder::Install();
     std::string hostError;
     if (!InstallHostBridge(options, hostError)) {
         std::cerr << "pimgames: " << hostError << "\n";
@@ -118,6 +121,7 @@ bool Runner::Start() {
     } else {
         ui_access::SetScreenSize(ShotWidth(), ShotHeight());
     }
+    engine::ScreenCapture::Install([this] { return CaptureScreen(); });
     BootModule(options);
     return true;
 }
@@ -290,10 +294,34 @@ void Runner::Handle(const engine::PlatformEvent& event) {
 void Runner::DrawWindow(bool force) {
     if (!windowRenderer || hidden) return;
     if (!force && !ui_access::VisibleChanged()) return;
-    engine::DrawList list;
-    ui_access::BuildDrawList(list);
-    windowRenderer->Draw(list, BACKGROUND);
+    presented.Clear();
+    ui_access::BuildDrawList(presented);
+    windowRenderer->Draw(presented, BACKGROUND);
     windowRenderer->Present();
+}
+
+std::optional<engine::PixelImage> Runner::CaptureScreen() {
+    engine::SdlRenderer* target = windowRenderer.get();
+    if (target) {
+        // A presented frame cannot be read back from every renderer, so the list presented last is
+        // drawn again, unpresented, and read.
+        target->Draw(presented, BACKGROUND);
+    } else {
+        // Headless runs draw nothing otherwise: the scene now is the frame last run.
+        if (!offscreen || offscreen->Width() != ShotWidth() || offscreen->Height() != ShotHeight())
+            offscreen = engine::SdlRenderer::CreateOffscreen(ShotWidth(), ShotHeight(), font);
+        if (!offscreen) return std::nullopt;
+        target = offscreen.get();
+        engine::DrawList list;
+        ui_access::BuildDrawList(list);
+        target->Draw(list, BACKGROUND);
+    }
+    engine::PixelImage image;
+    image.pixels = target->ReadPixels();
+    if (image.pixels.empty()) return std::nullopt;
+    image.width = target->Width();
+    image.height = target->Height();
+    return image;
 }
 
 bool Runner::SaveScreenshot(const std::string& file) {

@@ -3,9 +3,12 @@
 #include "app/LogHistory.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "engine/core/PixelImage.h"
+#include "engine/ui/DrawList.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -58,6 +61,8 @@ private:
     void Step(double seconds);
     void Handle(const engine::PlatformEvent& event);
     void DrawWindow(bool force);
+    // The screen as last drawn, for ScreenCapture.
+    std::optional<engine::PixelImage> CaptureScreen();
     bool SaveScreenshot(const std::string& file);
     double FrameSeconds() const;
     // Whether the view of --until-shown has finished opening, so the frame just run shows it.
@@ -72,6 +77,8 @@ private:
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::SdlRenderer> windowRenderer;
     std::unique_ptr<engine::SdlRenderer> offscreen;
+    // The list the window presented last, drawn again for a screen capture.
+    engine::DrawList presented;
     bool quit = false;
     bool paused = false;
     // Minimised or hidden: the module is paused and nothing is drawn.

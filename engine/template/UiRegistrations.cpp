@@ -12,6 +12,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScratchProgress.h"
+#include "engine/ui/ScratchSurface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -41,6 +43,24 @@ struct RecordFields<LayoutPadding> {
         return fields;
     }
 };
+
+template <>
+struct RecordFields<Material> {
+    static const FieldSet<Material>& Get() {
+        static const auto fields = FieldSet<Material>()
+                                       .Add("shader", &Material::shader)
+                                       .Add("texture", &Material::texture)
+                                       .Add("floats", &Material::floats);
+        return fields;
+    }
+};
+
+constexpr EnumMember<ScratchSurface::ScratchMode> SCRATCH_MODES[] = {
+    {"Erase", ScratchSurface::ScratchMode::Erase},
+};
+constexpr std::span<const EnumMember<ScratchSurface::ScratchMode>> EnumMembers(ScratchSurface::ScratchMode) {
+    return SCRATCH_MODES;
+}
 
 constexpr EnumMember<TextAlign> TEXT_ALIGNS[] = {
     {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
@@ -290,6 +310,35 @@ void RegisterGraphicsAndControls() {
             .Setter<TemplateAction>("onValueChanged", [](Toggle& toggle, const TemplateAction& action) {
                 if (action) toggle.onValueChanged.AddListener([action](bool) { action(); });
             }));
+    // The surface builds its mask when it wakes, after its fields are set.
+    ComponentTypes::Register<ScratchSurface>(
+        "ScratchSurface",
+        FieldSet<ScratchSurface>()
+            .Inherit(GraphicFields())
+            .Add("camera", &ScratchSurface::camera)
+            .Add("coverTransform", &ScratchSurface::GetCoverTransform, &ScratchSurface::SetCoverTransform)
+            .Setter<Material>("coverMaterial",
+                              [](ScratchSurface& surface, Material material) {
+                                  surface.coverMaterial = std::move(material);
+                              })
+            .Setter<Material>("eraserMaterial",
+                              [](ScratchSurface& surface, Material material) {
+                                  surface.eraserMaterial = std::move(material);
+                              })
+            .Setter<Material>("progressMaterial",
+                              [](ScratchSurface& surface, Material material) {
+                                  surface.progressMaterial = std::move(material);
+                              })
+            .Add("brushScale", &ScratchSurface::brushScale)
+            .Add("mode", &ScratchSurface::mode)
+            .Add("maskResolution", &ScratchSurface::maskResolution)
+            .Range(0.001, 64)
+            .Add("inputEnabled", &ScratchSurface::InputEnabled, &ScratchSurface::SetInputEnabled));
+    ComponentTypes::Register<ScratchProgress>("ScratchProgress",
+                                              FieldSet<ScratchProgress>()
+                                                  .Add("finishRate", &ScratchProgress::finishRate)
+                                                  .Range(0.001, 1)
+                                                  .Add("surface", &ScratchProgress::surface));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void DynamicTexture::MarkDirty(RectI rect) {
 std::optional<RectI> DynamicTexture::TakeDirty() {
     std::optional<RectI> taken = dirty;
     dirty.reset();
+    takenVersion = version;
     return taken;
 }
 

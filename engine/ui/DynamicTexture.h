@@ -45,6 +45,10 @@ public:
     uint64_t Version() const { return version; }
     // The union of the rectangles marked since the last call, and forgets it; for the backend.
     std::optional<RectI> TakeDirty();
+    // The version at the last TakeDirty: the rectangle TakeDirty returns holds every change made
+    // since then. A backend that last saw an older version (another backend took the rectangles in
+    // between) uploads the whole texture instead.
+    uint64_t TakenVersion() const { return takenVersion; }
     // A sprite over the whole texture, pivot at the centre.
     SpriteRef AsSprite() const;
 
@@ -57,6 +61,7 @@ private:
     std::vector<uint32_t> pixels;
     std::optional<RectI> dirty;
     uint64_t version = 0;
+    uint64_t takenVersion = 0;
 };
 
 }  // namespace engine

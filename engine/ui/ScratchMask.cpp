@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -108,10 +109,11 @@ ScratchMask::Change ScratchMask::Stamp(const ScratchBrush& brush, Vec2 centre) {
     const int y0 = std::max(top, 0);
     const int x1 = std::min(left + brush.Width(), width);
     const int y1 = std::min(top + brush.Height(), height);
-    int minX = x1;
-    int minY = y1;
-    int maxX = x0 - 1;
-    int maxY = y0 - 1;
+    // The changed cells' bounds, empty until a cell changes.
+    int minX = std::numeric_limits<int>::max();
+    int minY = std::numeric_limits<int>::max();
+    int maxX = std::numeric_limits<int>::min();
+    int maxY = std::numeric_limits<int>::min();
     int64_t removed = 0;
     for (int y = y0; y < y1; ++y) {
         uint8_t* row = cells.data() + static_cast<size_t>(y) * width;

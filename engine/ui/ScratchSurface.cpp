@@ -192,13 +192,9 @@ void ScratchSurface::StampLine(Vec2 fromCell, Vec2 toCell) {
         const int y1 = std::max(a.y + a.h, b.y + b.h);
         total.rect = {x0, y0, x1 - x0, y1 - y0};
     };
-    if (steps == 0) {
-        add(mask.Stamp(brush, toCell));
-    } else {
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            add(mask.Stamp(brush, fromCell + d * t));
-        }
+    for (int i = 0; i <= steps; ++i) {
+        const float t = steps == 0 ? 1.0f : static_cast<float>(i) / static_cast<float>(steps);
+        add(mask.Stamp(brush, fromCell + d * t));
     }
     Changed(total);
 }

@@ -67,8 +67,7 @@ public:
     void EraseAll();
     // One brush stamp centred on a mask cell (x right, y down from the top-left cell).
     void StampAt(Vec2 maskCell);
-    // Stamps spaced along a segment, at most a quarter of the brush's width apart; the end is
-    // stamped, the start only when the segment has no length (a stroke stamps its start on press).
+    // Stamps spaced along a segment, both ends included, at most a quarter of the brush's width apart.
     void StampLine(Vec2 fromCell, Vec2 toCell);
 
     int MaskWidth() const { return mask.Width(); }

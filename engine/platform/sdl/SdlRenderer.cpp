@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/sdl/TriangleClip.h"
+#include "engine/ui/DynamicTexture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -67,6 +68,8 @@ SdlRenderer::~SdlRenderer() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, entry] : texts)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [name, entry] : dynamicTextures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -109,6 +112,67 @@ SDL_Texture* SdlRenderer::Texture(const std::string& path) {
     return texture;
 }
 
+SDL_Texture* SdlRenderer::Dynamic(const std::string& name) {
+    std::shared_ptr<DynamicTexture> source = DynamicTexture::Find(name);
+    auto found = dynamicTextures.find(name);
+    if (!source) {
+        if (found != dynamicTextures.end()) {
+            if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+            dynamicTextures.erase(found);
+        }
+        return nullptr;
+    }
+    if (found == dynamicTextures.end()) found = dynamicTextures.emplace(name, DynamicEntry{}).first;
+    DynamicEntry& entry = found->second;
+    const int w = source->Width();
+    const int h = source->Height();
+    if (entry.source.lock() != source || entry.width != w || entry.height != h) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry = DynamicEntry{};
+        entry.source = source;
+        entry.width = w;
+        entry.height = h;
+    }
+    if (entry.failed) return nullptr;
+    bool whole = false;
+    if (!entry.texture) {
+        entry.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!entry.texture) {
+            Log::Error("Dynamic texture " + name + " (" + std::to_string(w) + " x " + std::to_string(h) +
+                       ") could not be created: " + SDL_GetError());
+            entry.failed = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        whole = true;
+    }
+    if (whole || entry.version != source->Version()) {
+        // The dirty rectangle covers the changes since TakenVersion only; a texture that holds an
+        // older picture (new, or another renderer took the rectangles) is uploaded whole.
+        const bool current = !whole && entry.version == source->TakenVersion();
+        const std::optional<RectI> dirty = source->TakeDirty();
+        const RectI r = current && dirty ? *dirty : RectI{0, 0, w, h};
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        const uint32_t* pixels = source->Pixels() + static_cast<size_t>(r.y) * w + r.x;
+        if (SDL_UpdateTexture(entry.texture, &rect, pixels, w * static_cast<int>(sizeof(uint32_t))) != 0)
+            Log::Error("Dynamic texture " + name + " could not be updated: " + SDL_GetError());
+        entry.version = source->Version();
+    }
+    return entry.texture;
+}
+
+void SdlRenderer::DropGoneDynamicTextures() {
+    for (auto it = dynamicTextures.begin(); it != dynamicTextures.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = dynamicTextures.erase(it);
+    }
+}
+
 void SdlRenderer::Draw(const DrawList& list, Color background) {
     ++frame;
     clips.clear();
@@ -146,6 +210,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
         }
     }
     Flush();
+    DropGoneDynamicTextures();
     if (texts.size() > TEXT_CACHE_LIMIT) {
         std::vector<std::pair<uint64_t, std::string>> byAge;
         for (auto& [key, entry] : texts) byAge.emplace_back(entry.lastUsed, key);
@@ -180,7 +245,8 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     if (command.vertices.empty() || command.indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!command.texture.empty()) {
-        texture = Texture(command.texture);
+        texture = DynamicTexture::IsDynamicName(command.texture) ? Dynamic(command.texture)
+                                                                 : Texture(command.texture);
         if (!texture) return;
     }
     // Consecutive meshes of one texture go to SDL in one call.

@@ -18,7 +18,10 @@ struct SDL_Vertex;
 
 namespace engine {
 
-// Draws a DrawList with SDL2: meshes with their textures (loaded once by file path), texts with
+class DynamicTexture;
+
+// Draws a DrawList with SDL2: meshes with their textures (files loaded once by path; dynamic
+// textures as streaming textures that receive each frame only the rectangle marked dirty), texts with
 // the UI font, and nested clip rectangles. It targets either a window or an offscreen surface;
 // the offscreen one needs no display and is what screenshots use.
 class SdlRenderer {
@@ -45,16 +48,33 @@ public:
     // SDL's name of the renderer ("software", "opengl", ...).
     std::string Name() const;
     // Number of textures and rendered texts held.
-    size_t CachedTextures() const { return textures.size() + texts.size(); }
+    size_t CachedTextures() const { return textures.size() + texts.size() + dynamicTextures.size(); }
+    // Number of streaming textures held for dynamic textures.
+    size_t DynamicTextures() const { return dynamicTextures.size(); }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::shared_ptr<SdlFont> font);
     SDL_Texture* Texture(const std::string& path);
+    // The streaming texture of a live dynamic texture, brought up to date; nullptr when it is gone.
+    SDL_Texture* Dynamic(const std::string& name);
+    // Destroys the streaming textures whose dynamic texture is gone.
+    void DropGoneDynamicTextures();
     void DrawMesh(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void ApplyClip();
     // Draws the meshes gathered since the last flush.
     void Flush();
+
+    struct DynamicEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // The source's version the texture holds.
+        uint64_t version = 0;
+        // Creation failed; not retried while the source lives.
+        bool failed = false;
+        std::weak_ptr<DynamicTexture> source;
+    };
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -68,6 +88,7 @@ private:
     std::shared_ptr<SdlFont> font;
     std::unordered_map<std::string, SDL_Texture*> textures;
     std::unordered_map<std::string, TextEntry> texts;
+    std::unordered_map<std::string, DynamicEntry> dynamicTextures;
     struct Clip {
         float x, y, w, h;
     };
