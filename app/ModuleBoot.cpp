@@ -14,6 +14,8 @@
 #include "host/HostEntranceBridge.h"
 #include "host/Native.h"
 #include "host/NativePlatform.h"
+#include "minigames/scratch/PimScratchCardConfig.h"
+#include "minigames/scratch/PimScratchCardModel.h"
 #include "rewards/common/FlyItem.h"
 #include "state/ConfigManager.h"
 #include "state/Ctrls.h"
@@ -33,6 +35,9 @@ void BootModule(const Options& options) {
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
     // The services come up once the manager objects exist, before the view manager, in this order.
     Pim::StartupHooks::AddServiceInit([] { Pim::SoundManager::Instance().Initialize(); });
+    // The scratch-card table, then its model, which registers with the day monitor before that starts.
+    Pim::StartupHooks::AddServiceInit([] { Pim::PimScratchCardConfig::Instance().Initialize(); });
+    Pim::StartupHooks::AddServiceInit([] { Pim::PimScratchCardModel::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguageManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });
     // The controllers, made in this order when the player's state comes up.

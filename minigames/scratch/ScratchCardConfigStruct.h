@@ -15,8 +15,9 @@ struct ScratchCardItem {
     int CardValue = 0;
     // The first game day on which the card can be drawn.
     int UnlockDay = 0;
-    // A ScratchCardRewardType value, copied into the card's second and third prizes.
-    int ScratchCardType = 0;
+    // A ScratchCardRewardType value, copied into the card's second and third prizes; coins when
+    // the table omits it.
+    int ScratchCardType = 1;
     // Carried in the table; no rule reads it.
     int IsHaveFirstReward = 0;
     // First prizes over the whole install; 0 or less: none.
@@ -36,8 +37,8 @@ struct ScratchCardItem {
 // One reward the cards refer to by id; its entry's key is its RewardId in decimal.
 struct RewardItem {
     int RewardId = 0;
-    // A ScratchCardRewardType value: 1 coins, 2 cash.
-    int RewardType = 0;
+    // A ScratchCardRewardType value: 1 coins (also when the table omits it), 2 cash.
+    int RewardType = 1;
     float Reward = 0;
 
     static const engine::FieldSet<RewardItem>& Fields();

@@ -36,11 +36,11 @@ struct PendingRewardCodec {
 }  // namespace
 
 ScratchCardData ScratchCardData::NewInstall(const SDKSetting& settings,
-                                            const ScratchCardConfigStruct& table) {
+                                            const engine::OrderedMap<ScratchCardItem>& cards) {
     ScratchCardData data;
     data.cardAmount = settings.GetDefaultCardAmount();
     data.freeTimes = settings.GetScratchCardVideoInterval() - 1;
-    for (const auto& [key, card] : table.Config) {
+    for (const auto& [key, card] : cards) {
         if (card.TotalMax <= 0) continue;
         data.dayScratchCardData.Set(std::to_string(card.ScratchCardId),
                                     DayScratchCardDataModel{card.ScratchCardId, card.TotalMax, card.DayMax});

@@ -9,7 +9,7 @@
 
 namespace Pim {
 
-struct ScratchCardConfigStruct;
+struct ScratchCardItem;
 class SDKSetting;
 
 // The scratch-card record, stored under "pim_scratchcard_data".
@@ -42,8 +42,9 @@ struct ScratchCardData {
     std::optional<PlayerRewardModel> pendingReward;
 
     // The record of a new install: the stock of the settings, and a first-prize stock entry for
-    // every card of the table whose TotalMax is above 0.
-    static ScratchCardData NewInstall(const SDKSetting& settings, const ScratchCardConfigStruct& table);
+    // every card whose TotalMax is above 0, in table order, holding its DayMax for the first day.
+    static ScratchCardData NewInstall(const SDKSetting& settings,
+                                      const engine::OrderedMap<ScratchCardItem>& cards);
 
     static const engine::FieldSet<ScratchCardData>& Fields();
 };

@@ -16,11 +16,8 @@ struct ScratchCardData;
 std::optional<PlayerRewardModel> DrawScratchPrize(ScratchCardData& record, const PimScratchCardConfig& table,
                                                   int gameDay);
 
-// Whether value is a multiple of n by truncating division, a remainder by 0 being the value itself.
-constexpr bool IsMultiple(int value, int n) {
-    if (n == 0) return value == 0;
-    // Every value is a multiple of -1; asking the remainder of the lowest int by it would overflow.
-    return n == -1 || value % n == 0;
-}
+// Whether value is a multiple of n by truncating division, a remainder by 0 being the value
+// itself, so that only 0 is a multiple of 0.
+constexpr bool IsMultiple(long long value, long long n) { return n == 0 ? value == 0 : value % n == 0; }
 
 }  // namespace Pim
