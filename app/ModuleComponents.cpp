@@ -1,6 +1,7 @@
 #include "app/ModuleComponents.h"
 
 #include "frame/FrameComponents.h"
+#include "minigames/scratch/ScratchCardComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/common/RewardCommonComponents.h"
@@ -12,6 +13,7 @@ void RegisterModuleComponents() {
     Pim::RegisterRewardCommonComponents();
     Quillon::Game::Common::RegisterPuzzleComponents();
     Pim::RegisterRewardComponents();
+    Pim::RegisterScratchCardComponents();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
 #include "app/PuzzleScript.h"
+#include "app/ScratchScript.h"
 #include "app/UiAccess.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -429,6 +430,7 @@ engine::Json Runner::Dump() {
     dump["prefs"] = PreferenceJson();
     DescribeModule(dump);
     if (auto board = DescribeBoard()) dump["board"] = std::move(*board);
+    if (auto scratch = DescribeScratch()) dump["scratch"] = std::move(*scratch);
     return dump;
 }
 

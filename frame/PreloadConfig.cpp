@@ -8,9 +8,12 @@ const std::vector<Preload> PreloadConfig::game = {
      ResourceKind::ViewTemplate},
 };
 
+// The scratch cards' own atlases and view come after the set's first entries, so the first card
+// opens without loading them.
 const std::vector<Preload> PreloadConfig::card = {
-    {{"Atlas/Common"}, ResourceKind::SpriteAtlas},
-    {{"Prefabs/Views/PimSlotView"}, ResourceKind::ViewTemplate},
+    {{"Atlas/Common", "Atlas/ScratchCard", "Atlas/ScratchCardTickets", "Atlas/ScratchCardBg"},
+     ResourceKind::SpriteAtlas},
+    {{"Prefabs/Views/PimSlotView", "Prefabs/Views/PimScratchCardView"}, ResourceKind::ViewTemplate},
 };
 
 const std::vector<Preload> PreloadConfig::slot = {

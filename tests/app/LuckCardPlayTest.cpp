@@ -12,16 +12,8 @@ namespace {
 
 constexpr const char* VIEW = "GameRoot/GUI/UIRoot/ViewLayer/LuckCard";
 
-class LuckCardPlayTest : public testing_support::ModuleTest {
+class LuckCardPlayTest : public runner_test::ScriptPlayTest {
 protected:
-    int Play(const std::string& script) {
-        return runner_test::RunScriptCapturing(script, dir.Path(), errors);
-    }
-    engine::Json ReadDump(const std::string& name) const {
-        return runner_test::ReadJsonFile(dir.Path() / name);
-    }
-    std::string Dump(const std::string& name) const { return "dump " + (dir.Path() / name).string() + "\n"; }
-
     static std::string TapCards() {
         std::string taps;
         for (int i = 1; i <= 4; ++i)
@@ -36,9 +28,6 @@ protected:
         const engine::Json* node = Node(state["tree"], std::string(VIEW) + "/Content/" + part);
         return node && (*node)["active"] == true;
     }
-
-    testing_support::TempDir dir;
-    std::string errors;
 };
 
 TEST_F(LuckCardPlayTest, TwoDealsTheSecondByAHeldVideoCreditEverySixPrizesOnce) {

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "engine/core/Json.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,5 +57,17 @@ inline const engine::Json* TreeNode(const engine::Json& tree, const std::string&
     }
     return node;
 }
+
+// Plays scripts headless in a temporary folder, whose dumps the test then reads by name.
+class ScriptPlayTest : public testing_support::ModuleTest {
+protected:
+    int Play(const std::string& script) { return RunScriptCapturing(script, dir.Path(), errors); }
+    engine::Json ReadDump(const std::string& name) const { return ReadJsonFile(dir.Path() / name); }
+    // The script line that writes the dump name.
+    std::string Dump(const std::string& name) const { return "dump " + (dir.Path() / name).string() + "\n"; }
+
+    testing_support::TempDir dir;
+    std::string errors;
+};
 
 }  // namespace runner_test

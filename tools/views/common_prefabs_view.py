@@ -3,7 +3,7 @@
 Icons are plain images; the burst and star effects carry an animator with the state the service
 plays ("boom", "star"), and the random effect spins on its own until it is removed.
 """
-from ui import image, node, rect
+from ui import image, node, particles, rect
 
 ICON = (72, 72)
 
@@ -51,6 +51,19 @@ def random_effect():
                           node("Flash", rect(size=(90, 90)), image("Atlas/Common#fx_boom"))])
 
 
+def burst(name, pos, colour, count, speed, size):
+    return node(name, rect(size=(8, 8), pos=pos), particles(colour, count, speed, 1.3, size, -500, "Atlas/Common#star", 12))
+
+
+def fireworks():
+    """Three bursts of sparks in festive colours, played together by the mini-games' wins."""
+    return node("fireworks", rect(size=(8, 8)), children=[
+        burst("Gold", (0, 120), "FFD84AFF", 36, 760, 40),
+        burst("Pink", (-230, -20), "FF6FB5FF", 28, 620, 34),
+        burst("Blue", (230, -40), "6FD8FFFF", 28, 620, 34),
+    ])
+
+
 VIEWS = {
     "Prefabs/Common/cash": icon("cash", "icon_cash"),
     "Prefabs/Common/coin": icon("coin", "icon_coin"),
@@ -62,4 +75,5 @@ VIEWS = {
     "Prefabs/Common/boom": boom,
     "Prefabs/Common/startEffect": start_effect,
     "Prefabs/Common/random": random_effect,
+    "Prefabs/Common/fireworks": fireworks,
 }

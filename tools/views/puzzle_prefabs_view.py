@@ -1,6 +1,7 @@
 """The puzzle board's pooled pieces: the five blocks, their light and fragment effects, and the
 flying score text."""
 from ui import WHITE, image, node, rect, stretch, text
+from ui import particles as ui_particles
 
 CELL = 64
 COLOURS = {1: "FF5A5AFF", 2: "FFC83CFF", 3: "4AA8FFFF", 4: "5CD65CFF", 5: "B072FFFF"}
@@ -46,14 +47,7 @@ def block(kind):
 
 
 def particles(colour, count, speed, lifetime, size, gravity, radius=8):
-    return {"type": "UiParticleSystem", "raycastTarget": False,
-            "settings": {"duration": 0.1, "loop": False, "playOnAwake": False,
-                         "startLifetime": {"min": lifetime * 0.6, "max": lifetime},
-                         "startSpeed": {"min": speed * 0.5, "max": speed},
-                         "startSize": {"min": size * 0.6, "max": size},
-                         "startColor": colour, "gravity": gravity, "emissionRate": 0, "burstCount": count,
-                         "shapeRadius": radius, "fadeOut": True, "maxParticles": count,
-                         "sprite": "Atlas/Puzzle#fx_fragment"}}
+    return ui_particles(colour, count, speed, lifetime, size, gravity, "Atlas/Puzzle#fx_fragment", radius)
 
 
 def light(kind):

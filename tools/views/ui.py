@@ -86,3 +86,15 @@ def view_root(name, view_component, *children):
     """The root of a view: stretched over its layer, with its own canvas and raycaster."""
     return node(name, stretch(), {"type": "Canvas"}, {"type": "GraphicRaycaster"}, view_component,
                 children=children)
+
+
+def particles(colour, count, speed, lifetime, size, gravity, sprite, radius=8):
+    """A one-shot burst of count particles, played by code (not on awake)."""
+    return {"type": "UiParticleSystem", "raycastTarget": False,
+            "settings": {"duration": 0.1, "loop": False, "playOnAwake": False,
+                         "startLifetime": {"min": lifetime * 0.6, "max": lifetime},
+                         "startSpeed": {"min": speed * 0.5, "max": speed},
+                         "startSize": {"min": size * 0.6, "max": size},
+                         "startColor": colour, "gravity": gravity, "emissionRate": 0, "burstCount": count,
+                         "shapeRadius": radius, "fadeOut": True, "maxParticles": count,
+                         "sprite": sprite}}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pim {
+
+// Registers the scratch-card view's components for templates.
+void RegisterScratchCardComponents();
+
+}  // namespace Pim

@@ -1,0 +1,105 @@
+#include "engine/core/Json.h"
+#include "tests/app/ScriptRun.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* VIEW = "GameRoot/GUI/UIRoot/ViewLayer/PimScratchCardView";
+
+class ScratchPlayTest : public runner_test::ScriptPlayTest {
+protected:
+    // Rubs the cover row by row with the finger, in design units from the screen's top left.
+    static std::string ScratchRows() {
+        std::string drags;
+        for (int y = 500; y <= 1030; y += 45)
+            drags += "drag 90 " + std::to_string(y) + " 630 " + std::to_string(y) + " 0.15\n";
+        return drags;
+    }
+
+    // The host calls of a dump as "Name arg0 arg1 ...", with the arguments as JSON text.
+    static std::vector<std::string> Calls(const engine::Json& dump) {
+        std::vector<std::string> calls;
+        for (const auto& call : dump["host"]) {
+            std::string line = call["call"].get<std::string>();
+            for (const auto& argument : call["args"])
+                line +=
+                    " " + (argument.is_string() ? argument.get<std::string>() : engine::DumpJson(argument));
+            calls.push_back(line);
+        }
+        return calls;
+    }
+
+    static size_t Find(const std::vector<std::string>& calls, const std::string& prefix, size_t from = 0) {
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].rfind(prefix, 0) == 0) return i;
+        return calls.size();
+    }
+};
+
+TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder) {
+    const std::string video = std::string(VIEW) + "/Content/Card/VideoNode/BtnVideo";
+    const std::string script = "entrance ScratchCard\nwait 3\n" + Dump("opened.json") + ScratchRows() +
+                               Dump("first.json") + "wait 4\n" + ScratchRows() + "wait 4\n" +
+                               Dump("prompt.json") + "tap " + video + "\nwait 2\n" + ScratchRows() +
+                               Dump("third.json") + "wait 4\n" + Dump("done.json");
+    ASSERT_EQ(Play(script), 0) << errors;
+
+    const engine::Json opened = ReadDump("opened.json");
+    ASSERT_TRUE(opened.contains("scratch")) << "the dump shows the card while the view is open";
+    EXPECT_EQ(opened["scratch"]["state"], "Card");
+    EXPECT_EQ(opened["scratch"]["erased"], 0.0);
+    const engine::Json first = ReadDump("first.json");
+    EXPECT_EQ(first["scratch"]["state"], "Settlement");
+    EXPECT_GE(first["scratch"]["erased"].get<double>(), 0.999);
+    EXPECT_EQ(ReadDump("prompt.json")["scratch"]["state"], "Video");
+    EXPECT_EQ(ReadDump("third.json")["scratch"]["state"], "Settlement");
+    const engine::Json done = ReadDump("done.json");
+    EXPECT_EQ(done["scratch"]["state"], "Card") << "the video granted three cards, and one is used";
+
+    const std::vector<std::string> calls = Calls(done);
+    const size_t exposure = Find(calls, "TracePageExposure 刮刮卡");
+    ASSERT_LT(exposure, calls.size()) << ::testing::PrintToString(calls);
+    // Each card: the credit at completion, then the play count, then the completion event.
+    size_t at = exposure;
+    int credits = 0;
+    for (int card = 0; card < 3; ++card) {
+        const size_t credit = Find(calls, "AddCash", at);
+        const size_t coins = Find(calls, "RecordTimes 3", at);
+        const size_t event = Find(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at);
+        ASSERT_LT(coins, calls.size()) << card << ::testing::PrintToString(calls);
+        ASSERT_LT(event, calls.size()) << card;
+        EXPECT_LT(coins, event) << card;
+        if (credit < coins) ++credits;  // a coin prize has no host call
+        at = event + 1;
+        if (card == 1) {
+            // The prompt, the press, the request reported, the video, then its result (the desktop
+            // host answers at once).
+            const size_t prompt = Find(calls, "TraceElementClick 刮刮卡 体验次数增加弹窗", at);
+            const size_t press = Find(calls, "TraceElementClick 刮刮卡 点击增加体验次数", prompt);
+            const size_t applied = Find(
+                calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":1)", press);
+            const size_t request = Find(calls, "ShowRewardVideoAd 刮刮卡", applied);
+            const size_t watched = Find(
+                calls,
+                R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1)",
+                request);
+            EXPECT_LT(watched, calls.size()) << ::testing::PrintToString(calls);
+            at = watched + 1;
+        }
+    }
+    EXPECT_GE(credits, 1) << "the first card of a day is a cash first prize";
+    EXPECT_EQ(Find(calls, "AddCash", Find(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at)),
+              calls.size())
+        << "nothing is credited after the third card";
+    const auto record = engine::ParseJson(done["prefs"]["pim_scratchcard_data"].get<std::string>());
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)["todayTimes"], 3);
+    EXPECT_EQ((*record)["cardAmount"], 5);
+}
+
+}  // namespace
