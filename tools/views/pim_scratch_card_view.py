@@ -36,8 +36,9 @@ def cell_centre(number):
 
 
 def counter(name, icon, pos):
-    """A rolling counter pill in the top bar; flying rewards land on its icon."""
-    return node(name, rect((0.5, 1), COUNTER, pos), image("Atlas/Common#bar_bg", sliced=True),
+    """A rolling counter pill in the top bar, placed from its right end (narrow screens keep both in
+    sight); flying rewards land on its icon."""
+    return node(name, rect((1, 1), COUNTER, pos), image("Atlas/Common#bar_bg", sliced=True),
                 children=[
                     node("Icon", rect((0, 0.5), (84, 84), (30, 2)), image(f"Atlas/Common#{icon}")),
                     node("Count", rect((0, 0), (-92, -8), (30, 0), anchor_max=(1, 1)),
@@ -135,10 +136,10 @@ def settlement():
     black = node("Black", stretch(), image("Atlas/Common#white", raycast=True, color="000000FF"))
     panel_ = node("Panel", rect(size=(520, 420), pos=(0, 60)), image(sprite("reward_panel")), children=[
         node("Rays", rect(size=(720, 720)), image(sprite("rays"))),
-        node("Icon", rect(size=(120, 120), pos=(-120, -20)), image(sprite("usd_icon"))),
-        node("Amount", rect(size=(260, 110), pos=(70, -20)), text("0", 72, GREEN)),
-        node("Title", rect((0.5, 1), (460, 70), (0, -60)),
-             localized_text("10310", "YOU WIN!", 54, WHITE)),
+        node("Icon", rect(size=(120, 120), pos=(-120, -40)), image(sprite("usd_icon"))),
+        node("Amount", rect(size=(260, 110), pos=(70, -40)), text("0", 72, GREEN)),
+        node("Title", rect((0.5, 1), (420, 70), (0, -105)),
+             localized_text("10310", "YOU WIN!", 50, "FF8A1EFF")),
     ])
     gold = node("SettlementGoldNode", rect(size=(0, 0), pos=(0, 320)), children=[
         celebration("Gold", "celebrate_gold"),
@@ -162,8 +163,8 @@ def build():
     top = node("Top", rect((0, 1), (0, 120), (0, -60), anchor_max=(1, 1)), children=[
         node("Close", rect((0, 0.5), (84, 88), (60, 0)), image("Atlas/Common#btn_close", raycast=True),
              animated_button(call("PimScratchCardView", "OnClickCloseView", target=""))),
-        counter("Gold", "icon_coin", (-20, -60)),
-        counter("Usd", "icon_cash", (250, -60)),
+        counter("Gold", "icon_coin", (-410, -60)),
+        counter("Usd", "icon_cash", (-145, -60)),
     ])
     title = node("Title", rect((0.5, 1), (600, 90), (0, -150)),
                  localized_text("10311", "Scratch & Win", 64, WHITE))
