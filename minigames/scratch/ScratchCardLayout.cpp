@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "frame/Utils.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace Pim {
@@ -29,8 +31,8 @@ std::array<PrizeIconSize, ScratchCardLayout::WINNING_CELLS> ScratchCardLayout::P
 }
 
 std::vector<int> ScratchCardLayout::DrawWinningCells(int cellCount) {
-    std::vector<int> free;
-    for (int cell = 0; cell < cellCount; ++cell) free.push_back(cell);
+    std::vector<int> free(static_cast<size_t>(std::max(cellCount, 0)));
+    std::iota(free.begin(), free.end(), 0);
     std::vector<int> winning;
     for (int i = 0; i < WINNING_CELLS && !free.empty(); ++i) {
         const int key = Utils::getRandomKeyInArrayList(free);
