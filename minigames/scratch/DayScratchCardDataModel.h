@@ -12,6 +12,7 @@ struct DayScratchCardDataModel {
     int TodayCount = 0;
 
     static const engine::FieldSet<DayScratchCardDataModel>& Fields();
+    bool operator==(const DayScratchCardDataModel&) const = default;
 };
 
 }  // namespace Pim

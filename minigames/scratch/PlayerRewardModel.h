@@ -17,6 +17,7 @@ struct PlayerRewardModel {
     float rewardValue = 0;
 
     static const engine::FieldSet<PlayerRewardModel>& Fields();
+    bool operator==(const PlayerRewardModel&) const = default;
 };
 
 }  // namespace Pim
