@@ -59,13 +59,13 @@ ScratchBrush ScratchBrush::FromImage(const PixelImage& image, int width, int hei
     brush.alpha.resize(static_cast<size_t>(brush.width) * brush.height);
     for (int y = 0; y < brush.height; ++y) {
         // Each cell takes the pixel under its centre.
-        const int sy =
-            std::min(static_cast<int>((2 * static_cast<int64_t>(y) + 1) * image.height / (2 * brush.height)),
-                     image.height - 1);
+        const int sy = std::min(static_cast<int>((2 * static_cast<int64_t>(y) + 1) * image.height /
+                                                 (2 * static_cast<int64_t>(brush.height))),
+                                image.height - 1);
         for (int x = 0; x < brush.width; ++x) {
-            const int sx = std::min(
-                static_cast<int>((2 * static_cast<int64_t>(x) + 1) * image.width / (2 * brush.width)),
-                image.width - 1);
+            const int sx = std::min(static_cast<int>((2 * static_cast<int64_t>(x) + 1) * image.width /
+                                                     (2 * static_cast<int64_t>(brush.width))),
+                                    image.width - 1);
             brush.alpha[static_cast<size_t>(y) * brush.width + x] =
                 static_cast<uint8_t>(image.pixels[static_cast<size_t>(sy) * image.width + sx] >> 24);
         }
@@ -183,7 +183,7 @@ double ScratchMask::ErasedFractionByScan() const {
         count = static_cast<int64_t>(cells.size());
     } else {
         for (size_t i = 0; i < cells.size(); ++i) {
-            sum += (FULL - cells[i]) * counted[i];
+            sum += static_cast<int64_t>((FULL - cells[i]) * counted[i]);
             count += counted[i];
         }
     }

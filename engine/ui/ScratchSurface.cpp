@@ -38,13 +38,13 @@ PixelImage Resample(const PixelImage& image, int width, int height) {
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto sy =
-            std::min(static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * image.height / (2 * height)),
-                     image.height - 1);
+        const auto sy = std::min(static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * image.height /
+                                                  (2 * static_cast<int64_t>(height))),
+                                 image.height - 1);
         for (int x = 0; x < width; ++x) {
-            const auto sx =
-                std::min(static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * image.width / (2 * width)),
-                         image.width - 1);
+            const auto sx = std::min(static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * image.width /
+                                                      (2 * static_cast<int64_t>(width))),
+                                     image.width - 1);
             out.pixels[static_cast<size_t>(y) * width + x] =
                 image.pixels[static_cast<size_t>(sy) * image.width + sx];
         }
