@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,12 +22,19 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     uint8_t At(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
+    const uint8_t* Row(int y) const { return alpha.data() + static_cast<size_t>(y) * width; }
+    // The columns [first, end) of a row whose alpha is not zero; first == end for an empty row.
+    int RowFirst(int y) const { return spans[static_cast<size_t>(y)].first; }
+    int RowEnd(int y) const { return spans[static_cast<size_t>(y)].second; }
     bool Empty() const { return width <= 0 || height <= 0; }
 
 private:
+    void FindSpans();
+
     int width = 0;
     int height = 0;
     std::vector<uint8_t> alpha;
+    std::vector<std::pair<int, int>> spans;
 };
 
 // The scratch rules without any scene object: a grid of cells from 255 (covered) to 0 (erased),
@@ -38,6 +46,12 @@ public:
     struct Change {
         RectI rect;
         bool Changed() const { return rect.w > 0 && rect.h > 0; }
+    };
+    // The cells [x0, x1) of row y, holding every cell of the row that a stamp changed.
+    struct RowSpan {
+        int y = 0;
+        int x0 = 0;
+        int x1 = 0;
     };
 
     // A whole cover of width × height cells (each at least 1); every cell counts.
@@ -57,6 +71,9 @@ public:
     uint8_t At(int x, int y) const { return cells[static_cast<size_t>(y) * width + x]; }
     const uint8_t* Cells() const { return cells.data(); }
     int64_t CountedCells() const { return countedCells; }
+    // The rows the last Stamp changed, top to bottom; a stamp's cells beyond its rectangle's
+    // corners (a round brush's) are in no span.
+    const std::vector<RowSpan>& ChangedRows() const { return changedRows; }
     // Σ (255 − m) over the counted cells.
     int64_t ErasedSum() const { return erasedSum; }
     // The erased sum over its maximum, 0..1; 0 when no cell counts.
@@ -70,10 +87,11 @@ private:
     int width = 0;
     int height = 0;
     std::vector<uint8_t> cells;
-    // Empty: every cell counts.
+    // 1 for a counted cell, 0 for another; empty: every cell counts.
     std::vector<uint8_t> counted;
     int64_t countedCells = 0;
     int64_t erasedSum = 0;
+    std::vector<RowSpan> changedRows;
 };
 
 }  // namespace engine

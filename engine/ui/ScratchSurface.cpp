@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageDecoder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScratchRows.h"
 #include "engine/ui/ScreenConversions.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ constexpr int SOFT_BRUSH_SIZE = 64;
 constexpr int MAX_CELLS_PER_SIDE = 4096;
 constexpr const char* CUT_OFF_SHADER = "MaskProgressCutOff";
 constexpr const char* CUT_OFF_KEY = "_CutOff";
-constexpr uint32_t OPAQUE_WHITE = 0xffffffffu;
 
 int CellCount(float size, const char* what) {
     if (!std::isfinite(size) || size < 1) return 1;
@@ -38,13 +38,13 @@ PixelImage Resample(const PixelImage& image, int width, int height) {
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto sy =
-            std::min(static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * image.height / (2 * height)),
-                     image.height - 1);
+        const auto sy = std::min(static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * image.height /
+                                                  (2 * static_cast<int64_t>(height))),
+                                 image.height - 1);
         for (int x = 0; x < width; ++x) {
-            const auto sx =
-                std::min(static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * image.width / (2 * width)),
-                         image.width - 1);
+            const auto sx = std::min(static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * image.width /
+                                                      (2 * static_cast<int64_t>(width))),
+                                     image.width - 1);
             out.pixels[static_cast<size_t>(y) * width + x] =
                 image.pixels[static_cast<size_t>(sy) * image.width + sx];
         }
@@ -85,6 +85,9 @@ void ScratchSurface::Init() {
     if (!texture || texture->Width() != mask.Width() || texture->Height() != mask.Height())
         texture = DynamicTexture::Create(mask.Width(), mask.Height());
     Recompose({0, 0, mask.Width(), mask.Height()});
+    pendingRows.assign(static_cast<size_t>(mask.Height()), RowRange{});
+    touchedRows.clear();
+    pendingRect = {};
     stroking = false;
     initialised = true;
 }
@@ -164,7 +167,8 @@ void ScratchSurface::EraseAll() {
 void ScratchSurface::StampAt(Vec2 maskCell) {
     if (!initialised) Init();
     if (!(brushScale == builtBrushScale)) BuildBrush();
-    Changed(mask.Stamp(brush, maskCell));
+    Collect(mask.Stamp(brush, maskCell));
+    FinishStamps();
 }
 
 void ScratchSurface::StampLine(Vec2 fromCell, Vec2 toCell) {
@@ -177,26 +181,52 @@ void ScratchSurface::StampLine(Vec2 fromCell, Vec2 toCell) {
     // Far more steps than the mask is wide cannot add anything; the cap keeps a wild segment cheap.
     const float maxSteps = 4.0f * static_cast<float>(std::max(mask.Width(), mask.Height()) + brush.Width());
     const int steps = static_cast<int>(std::min(std::ceil(length / spacing), maxSteps));
-    ScratchMask::Change total;
-    auto add = [&total](const ScratchMask::Change& change) {
-        if (!change.Changed()) return;
-        if (!total.Changed()) {
-            total = change;
-            return;
-        }
-        const RectI& a = total.rect;
-        const RectI& b = change.rect;
-        const int x0 = std::min(a.x, b.x);
-        const int y0 = std::min(a.y, b.y);
-        const int x1 = std::max(a.x + a.w, b.x + b.w);
-        const int y1 = std::max(a.y + a.h, b.y + b.h);
-        total.rect = {x0, y0, x1 - x0, y1 - y0};
-    };
     for (int i = 0; i <= steps; ++i) {
         const float t = steps == 0 ? 1.0f : static_cast<float>(i) / static_cast<float>(steps);
-        add(mask.Stamp(brush, fromCell + d * t));
+        Collect(mask.Stamp(brush, fromCell + d * t));
     }
-    Changed(total);
+    FinishStamps();
+}
+
+void ScratchSurface::Collect(const ScratchMask::Change& change) {
+    if (!change.Changed()) return;
+    if (pendingRect.w <= 0) {
+        pendingRect = change.rect;
+    } else {
+        const int x0 = std::min(pendingRect.x, change.rect.x);
+        const int y0 = std::min(pendingRect.y, change.rect.y);
+        const int x1 = std::max(pendingRect.x + pendingRect.w, change.rect.x + change.rect.w);
+        const int y1 = std::max(pendingRect.y + pendingRect.h, change.rect.y + change.rect.h);
+        pendingRect = {x0, y0, x1 - x0, y1 - y0};
+    }
+    for (const ScratchMask::RowSpan& span : mask.ChangedRows()) {
+        RowRange& range = pendingRows[static_cast<size_t>(span.y)];
+        if (range.x0 >= range.x1) {
+            touchedRows.push_back(span.y);
+            range = {span.x0, span.x1};
+        } else {
+            range = {std::min(range.x0, span.x0), std::max(range.x1, span.x1)};
+        }
+    }
+}
+
+void ScratchSurface::FinishStamps() {
+    if (pendingRect.w <= 0) return;
+    if (texture) {
+        uint32_t* out = texture->Pixels();
+        const uint32_t* picture = cover.Empty() ? nullptr : cover.pixels.data();
+        for (const int y : touchedRows) {
+            RowRange& range = pendingRows[static_cast<size_t>(y)];
+            const size_t start = static_cast<size_t>(y) * mask.Width() + range.x0;
+            scratch_rows::ComposeRow(out + start, mask.Cells() + start, picture ? picture + start : nullptr,
+                                     range.x1 - range.x0);
+            range = {};
+        }
+        texture->MarkDirty(pendingRect);
+    }
+    touchedRows.clear();
+    pendingRect = {};
+    erased.Invoke(ErasedFraction());
 }
 
 void ScratchSurface::Changed(const ScratchMask::Change& change) {
@@ -211,12 +241,9 @@ void ScratchSurface::Recompose(RectI cells) {
     const int w = mask.Width();
     const bool picture = !cover.Empty();
     for (int y = cells.y; y < cells.y + cells.h; ++y) {
-        for (int x = cells.x; x < cells.x + cells.w; ++x) {
-            const size_t i = static_cast<size_t>(y) * w + x;
-            const uint32_t source = picture ? cover.pixels[i] : OPAQUE_WHITE;
-            const uint32_t alpha = ((source >> 24) * mask.Cells()[i] + 127) / 255;
-            out[i] = (alpha << 24) | (source & 0x00ffffffu);
-        }
+        const size_t start = static_cast<size_t>(y) * w + cells.x;
+        scratch_rows::ComposeRow(out + start, mask.Cells() + start,
+                                 picture ? cover.pixels.data() + start : nullptr, cells.w);
     }
     texture->MarkDirty(cells);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -104,7 +105,11 @@ private:
     void BuildCounting();
     // Writes the cover pixels of a mask rectangle into the texture and marks it dirty.
     void Recompose(RectI cells);
+    // After a change of the whole mask: recomposes and tells the listeners.
     void Changed(const ScratchMask::Change& change);
+    // Gathers the rows a stamp changed; FinishStamps recomposes them once and tells the listeners.
+    void Collect(const ScratchMask::Change& change);
+    void FinishStamps();
 
     Ref<RectTransform> coverTransform;
     ScratchMask mask;
@@ -113,6 +118,14 @@ private:
     // The cover picture resampled to the mask size; empty for a plain colour cover.
     PixelImage cover;
     std::shared_ptr<DynamicTexture> texture;
+    // The cells of each row changed by the stamps of one call, the rows with any, and their bounds.
+    struct RowRange {
+        int x0 = 0;
+        int x1 = 0;
+    };
+    std::vector<RowRange> pendingRows;
+    std::vector<int> touchedRows;
+    RectI pendingRect;
     bool inputEnabled = false;
     bool stroking = false;
     Vec2 lastCell;
