@@ -71,8 +71,9 @@ struct Card {
     }
 };
 
-// One stamp: the mask, the erased sum, the cover texture's changed rows and the tracker all
-// updated. The argument is the brush scale.
+// One stamp with its progress: the mask, the erased sum and the tracker updated (the cover
+// texture's changed rows are composed once a frame, when it is drawn: see the next benchmark). The
+// argument is the brush scale.
 void ScratchStampIncremental(benchmark::State& state) {
     Card card(static_cast<float>(state.range(0)));
     size_t next = 0;
@@ -90,6 +91,25 @@ void ScratchStampIncremental(benchmark::State& state) {
     state.counters["brushWidth"] = static_cast<double>(64 * state.range(0));
 }
 BENCHMARK(ScratchStampIncremental)->Arg(1)->Arg(2);
+
+// One frame of a fast drag: a segment one brush long (five stamps) and the composition of the
+// rows it changed into the cover texture, as the frame's drawing asks for it.
+void ScratchDragFrameWithCompose(benchmark::State& state) {
+    Card card(static_cast<float>(state.range(0)));
+    const float width = 64 * static_cast<float>(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == card.centres.size()) {
+            card.Renew(state);
+            next = 0;
+        }
+        const Vec2 from = card.centres[next++];
+        card.surface->StampLine(from, {from.x + width, from.y});
+        benchmark::DoNotOptimize(card.surface->Texture()->Pixels());
+    }
+    state.counters["brushWidth"] = static_cast<double>(width);
+}
+BENCHMARK(ScratchDragFrameWithCompose)->Arg(1)->Arg(2);
 
 // The same progress measured by a scan of the whole mask, as the stamp would need without its sum.
 void ScratchProgressFullScan(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "engine/ui/ScratchSurface.h"
 
+#include "engine/ui/UiRegistry.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -212,6 +214,12 @@ void ScratchSurface::Collect(const ScratchMask::Change& change) {
 
 void ScratchSurface::FinishStamps() {
     if (pendingRect.w <= 0) return;
+    UiRegistry::MarkVisualChange();
+    erased.Invoke(ErasedFraction());
+}
+
+void ScratchSurface::ComposePending() const {
+    if (pendingRect.w <= 0) return;
     if (texture) {
         uint32_t* out = texture->Pixels();
         const uint32_t* picture = cover.Empty() ? nullptr : cover.pixels.data();
@@ -223,10 +231,11 @@ void ScratchSurface::FinishStamps() {
             range = {};
         }
         texture->MarkDirty(pendingRect);
+    } else {
+        for (const int y : touchedRows) pendingRows[static_cast<size_t>(y)] = {};
     }
     touchedRows.clear();
     pendingRect = {};
-    erased.Invoke(ErasedFraction());
 }
 
 void ScratchSurface::Changed(const ScratchMask::Change& change) {
@@ -236,6 +245,7 @@ void ScratchSurface::Changed(const ScratchMask::Change& change) {
 }
 
 void ScratchSurface::Recompose(RectI cells) {
+    ComposePending();
     if (!texture) return;
     uint32_t* out = texture->Pixels();
     const int w = mask.Width();
@@ -300,6 +310,7 @@ void ScratchSurface::OnPointerUp(const PointerEventData& eventData) {
 
 void ScratchSurface::PopulateMesh(DrawList& list, const DrawContext& context) const {
     if (!texture) return;
+    ComposePending();
     const RectTransform* rect = GetCoverTransform();
     Vec2 corners[4];
     if (rect && rect != GetRectTransform()) {

@@ -84,8 +84,11 @@ public:
     // A veto a tracker sets: while it returns true, touches are ignored (the tracker has completed).
     void SetInputBlocker(std::function<bool()> blocker) { inputBlocker = std::move(blocker); }
 
-    // The masked cover's texture (nullptr before Init).
-    const std::shared_ptr<DynamicTexture>& Texture() const { return texture; }
+    // The masked cover's texture (nullptr before Init), with every stamp so far composed into it.
+    const std::shared_ptr<DynamicTexture>& Texture() const {
+        ComposePending();
+        return texture;
+    }
     // The mask cell under a screen point (outside the mask or not); false when the rectangle's
     // plane cannot be hit.
     bool ScreenToMaskCell(Vec2 screenPoint, Vec2& cell) const;
@@ -107,9 +110,12 @@ private:
     void Recompose(RectI cells);
     // After a change of the whole mask: recomposes and tells the listeners.
     void Changed(const ScratchMask::Change& change);
-    // Gathers the rows a stamp changed; FinishStamps recomposes them once and tells the listeners.
+    // Gathers the rows a stamp changed; FinishStamps tells the listeners and asks for a redraw. The
+    // rows are composed into the texture once, when it is next drawn or read, so the stamps of a
+    // frame cost the mask and the sum alone.
     void Collect(const ScratchMask::Change& change);
     void FinishStamps();
+    void ComposePending() const;
 
     Ref<RectTransform> coverTransform;
     ScratchMask mask;
@@ -123,9 +129,9 @@ private:
         int x0 = 0;
         int x1 = 0;
     };
-    std::vector<RowRange> pendingRows;
-    std::vector<int> touchedRows;
-    RectI pendingRect;
+    mutable std::vector<RowRange> pendingRows;
+    mutable std::vector<int> touchedRows;
+    mutable RectI pendingRect;
     bool inputEnabled = false;
     bool stroking = false;
     Vec2 lastCell;

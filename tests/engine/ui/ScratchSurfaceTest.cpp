@@ -219,7 +219,8 @@ TEST_F(ScratchSurfaceTest, TheCoverTextureShowsThePictureThroughTheMaskAndAStamp
     texture->TakeDirty();
 
     surface->StampAt({20, 10});
-    const std::optional<RectI> dirty = texture->TakeDirty();
+    EXPECT_FALSE(texture->TakeDirty()) << "stamps are composed when the texture is next drawn or read";
+    const std::optional<RectI> dirty = surface->Texture()->TakeDirty();
     ASSERT_TRUE(dirty);
     EXPECT_LE(dirty->w, 16);
     EXPECT_LE(dirty->h, 16);
