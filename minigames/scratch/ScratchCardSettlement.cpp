@@ -8,6 +8,7 @@
 #include "minigames/scratch/PimScratchCardModel.h"
 #include "minigames/scratch/ScratchCardManager.h"
 #include "minigames/scratch/ScratchCardUI.h"
+#include "rewards/common/Fireworks.h"
 #include "state/UserModel.h"
 
 #include <string>
@@ -29,7 +30,6 @@ constexpr float CHANGE_WAIT = 0.2f;
 constexpr float CHANGE_TURN = 0.3f;
 constexpr float CHANGE_MOVE = 0.8f;
 constexpr int RECORD_SCRATCH_CARD = 3;
-const engine::Vec3 FIREWORK_AT{0, 50, 0};
 const engine::Vec3 CAPTURE_AT{0, 0, 1};
 const engine::Vec3 CAPTURE_TURN{0, 0, 25};
 const engine::Vec3 CAPTURE_AWAY{-800, 2400, 0};
@@ -56,6 +56,10 @@ void ScratchCardUI::OnCompleteCallback(float /*progress*/) {
     if (ScratchCardManager* manager = Manager()) manager->trackScratchCardNum();
 }
 
+void ScratchCardUI::Fireworks(double delay) {
+    Pim::Fireworks::Play(*this, preFireworks, Owner(), delay, FIREWORK_LIFE);
+}
+
 void ScratchCardUI::Credit(const PlayerRewardModel& reward) {
     // The prize is the wallet's at once; the settlement only shows it arriving.
     UserModel& wallet = UserModel::Instance();
@@ -70,13 +74,13 @@ void ScratchCardUI::Celebrate(const PlayerRewardModel& reward) {
     const bool coin = reward.rewardType == ScratchCardRewardType::Gold;
     switch (reward.rewardLevel) {
         case RewardLevel::Third:
-            StartRoutine(Fireworks(0));
+            Fireworks(0);
             Play("Audio/Sound/add");
             break;
         case RewardLevel::Second: Play("Audio/Sound/win"); break;
         case RewardLevel::First:
-            StartRoutine(Fireworks(0));
-            StartRoutine(Fireworks(SECOND_FIREWORK));
+            Fireworks(0);
+            Fireworks(SECOND_FIREWORK);
             StartRoutine(ParticleBurst(SECOND_FIREWORK, coin));
             Play("Audio/Sound/victory");
             break;
@@ -173,22 +177,6 @@ engine::Routine ScratchCardUI::ChangeCard() {
         .Join(engine::Tween::LocalMove(object, CAPTURE_AWAY, CHANGE_MOVE))
         .AppendCallback(finish)
         .SetTarget(&Owner());
-}
-
-engine::Routine ScratchCardUI::Fireworks(double delay) {
-    if (delay > 0) co_await engine::WaitSeconds{delay};
-    if (!preFireworks) co_return;
-    engine::SceneObject* firework = preFireworks->Instantiate(&Owner());
-    if (!firework) co_return;
-    firework->GetTransform().SetLocalPosition(FIREWORK_AT);
-    firework->GetTransform().SetLocalScale({1, 1, 1});
-    engine::Ref<engine::SceneObject> copy(firework);
-    co_await engine::EndOfFrame{};
-    if (!copy) co_return;
-    for (engine::UiParticleSystem* particles : copy->GetComponentsInChildren<engine::UiParticleSystem>(true))
-        particles->Play();
-    co_await engine::WaitSeconds{FIREWORK_LIFE};
-    if (copy) engine::SceneObject::Destroy(copy.Get());
 }
 
 engine::Routine ScratchCardUI::ParticleBurst(double delay, bool coin) {

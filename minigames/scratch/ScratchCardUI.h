@@ -114,7 +114,7 @@ private:
     void ShowRewardPopup(const PlayerRewardModel& reward);
     engine::Routine Settlement();
     engine::Routine ChangeCard();
-    engine::Routine Fireworks(double delay);
+    void Fireworks(double delay);
     engine::Routine ParticleBurst(double delay, bool coin);
     ScratchCardManager* Manager() const;
 
