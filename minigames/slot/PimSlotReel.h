@@ -79,6 +79,7 @@ private:
 
     engine::RoutineHandle scrolling;
     bool isScrolling = false;
+    bool warnedNoMask = false;
 };
 
 }  // namespace Pim
