@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/Singleton.h"
+#include "minigames/slot/SlotConfigStruct.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Pim {
+
+// The slot table, read from the text resource "Config/SlotConfig" by Initialize, and the three
+// reel lists derived from it. A table that is missing, empty or does not parse is an error line
+// and leaves the table empty; a table the machine cannot spin on is an error line too, and
+// IsUsable says why, so the view can keep the spin button disabled.
+class PimSlotConfig : public Singleton<PimSlotConfig> {
+public:
+    using Reel = std::vector<SlotEntry>;
+
+    // Loads and parses the table, replacing the one loaded before, then builds the reel lists.
+    void Initialize();
+
+    const SlotConfigStruct& config() const { return table; }
+    // Reel 1 to reel 3: the Rell1, Rell2 and Rell3 entries of every row, in row order.
+    const std::array<Reel, SLOT_REEL_COUNT>& reels() const { return reelLists; }
+
+    // The symbol with this id, or nothing when the table has none (no log line).
+    const RellItem* GetItem(int id) const;
+
+    // False, with the reason in why, when the machine cannot spin on the table: it is empty, a
+    // reel is empty, a reel shows a symbol Items lacks, a stop index lies outside its reel, or a
+    // combination names a symbol its reel does not have.
+    bool IsUsable(std::string& why) const;
+    bool IsUsable() const { return problem.empty(); }
+
+private:
+    friend class SingletonCreator;
+    PimSlotConfig() = default;
+
+    // Why the table cannot be spun on; empty when it can.
+    std::string Check() const;
+    // Warnings about a table that spins but shows or pays other than its authors meant.
+    void WarnInconsistencies() const;
+
+    SlotConfigStruct table;
+    std::array<Reel, SLOT_REEL_COUNT> reelLists;
+    std::string problem = "the slot table is not loaded";
+};
+
+}  // namespace Pim

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Pim {
+
+// Registers the slot reels' components (PimSlotReel, PimSlotReelItem, ScrollMachine, MachineItem)
+// for templates.
+void RegisterSlotReelComponents();
+
+}  // namespace Pim
