@@ -16,6 +16,8 @@
 #include "host/NativePlatform.h"
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/PimScratchCardModel.h"
+#include "minigames/slot/PimSlotConfig.h"
+#include "minigames/slot/PimSlotModel.h"
 #include "rewards/common/FlyItem.h"
 #include "state/ConfigManager.h"
 #include "state/Ctrls.h"
@@ -35,8 +37,10 @@ void BootModule(const Options& options) {
     if (!options.entrance.empty()) Pim::EntranceBridge::Current().SetEnterName(options.entrance);
     // The services come up once the manager objects exist, before the view manager, in this order.
     Pim::StartupHooks::AddServiceInit([] { Pim::SoundManager::Instance().Initialize(); });
-    // The scratch-card table, then its model, which registers with the day monitor before that starts.
+    // The mini-games' tables, then their models, which register with the day monitor before that starts.
+    Pim::StartupHooks::AddServiceInit([] { Pim::PimSlotConfig::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::PimScratchCardConfig::Instance().Initialize(); });
+    Pim::StartupHooks::AddServiceInit([] { Pim::PimSlotModel::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::PimScratchCardModel::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguageManager::Instance().Initialize(); });
     Pim::StartupHooks::AddServiceInit([] { Pim::LanguagesTool::Instance().Initialize(); });

@@ -1,10 +1,71 @@
 #include "minigames/slot/PimSlotConfig.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/template/Record.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace Pim {
+namespace {
 
-void PimSlotConfig::Initialize() {}
+constexpr const char* TABLE_PATH = "Config/SlotConfig";
+
+void ParseFailed(const std::string& why) {
+    engine::Log::Error("<color=#FF0000>解析Slot配置错误: " + why + "</color>");
+}
+
+bool OnReel(const PimSlotConfig::Reel& reel, int id) {
+    return std::any_of(reel.begin(), reel.end(), [id](const SlotEntry& entry) { return entry[0] == id; });
+}
+
+std::string ReelName(size_t reel) { return "reel " + std::to_string(reel + 1); }
+
+}  // namespace
+
+void PimSlotConfig::Initialize() {
+    table = SlotConfigStruct{};
+    for (Reel& reel : reelLists) reel.clear();
+    problem = "the slot table is empty";
+    const std::optional<std::string> text = engine::Resources::LoadText(TABLE_PATH);
+    if (!text || text->empty()) {
+        engine::Log::Error("<color=#FF0000>加载Slot配置错误,跳过加载</color>");
+        return;
+    }
+    std::string why;
+    const std::optional<engine::Json> document = engine::ParseJson(*text, &why);
+    if (!document) {
+        ParseFailed(why);
+        return;
+    }
+    if (!document->is_object()) {
+        ParseFailed(engine::Expected("an object", *document));
+        return;
+    }
+    SlotConfigStruct read;
+    for (const engine::FieldIssue& issue : engine::ReadRecord(*document, read, true)) {
+        if (issue.kind == engine::FieldIssue::Kind::Error) {
+            ParseFailed(issue.Text());
+            return;
+        }
+        engine::Log::Warning("PimSlotConfig: " + issue.Text() + " is ignored");
+    }
+    table = std::move(read);
+    for (const RellsConfig& row : table.Rells) {
+        reelLists[0].push_back(row.Rell1);
+        reelLists[1].push_back(row.Rell2);
+        reelLists[2].push_back(row.Rell3);
+    }
+    problem = Check();
+    if (!problem.empty()) {
+        engine::Log::Error("PimSlotConfig: " + problem + "; the machine cannot spin");
+        return;
+    }
+    WarnInconsistencies();
+}
 
 const RellItem* PimSlotConfig::GetItem(int id) const { return table.Items.Find(std::to_string(id)); }
 
@@ -13,8 +74,67 @@ bool PimSlotConfig::IsUsable(std::string& why) const {
     return problem.empty();
 }
 
-std::string PimSlotConfig::Check() const { return {}; }
+std::string PimSlotConfig::Check() const {
+    if (table.Rells.empty()) return "the slot table has no reel rows";
+    for (size_t r = 0; r < reelLists.size(); ++r) {
+        const Reel& reel = reelLists[r];
+        for (size_t row = 0; row < reel.size(); ++row) {
+            const SlotEntry& entry = reel[row];
+            const std::string where = ReelName(r) + " row " + std::to_string(row);
+            if (!GetItem(entry[0]))
+                return where + " shows the symbol " + std::to_string(entry[0]) +
+                       ", which Items does not have";
+            if (entry[2] < 0 || static_cast<size_t>(entry[2]) >= reel.size())
+                return where + " stops at row " + std::to_string(entry[2]) + ", outside its " +
+                       std::to_string(reel.size()) + " rows";
+        }
+    }
+    for (size_t i = 0; i < table.SpecialReward.size(); ++i) {
+        const std::vector<int>& match = table.SpecialReward[i].Match;
+        for (size_t k = 0; k < match.size(); ++k) {
+            const std::string what =
+                "special combination " + std::to_string(i) + " position " + std::to_string(k);
+            if (k >= reelLists.size())
+                return what + " lies beyond the " + std::to_string(reelLists.size()) + " reels";
+            if (!OnReel(reelLists[k], match[k]))
+                return what + " names the symbol " + std::to_string(match[k]) + ", which " + ReelName(k) +
+                       " does not have";
+        }
+    }
+    return {};
+}
 
-void PimSlotConfig::WarnInconsistencies() const {}
+void PimSlotConfig::WarnInconsistencies() const {
+    if (table.SpecialReward.empty())
+        engine::Log::Warning("PimSlotConfig: the table has no special combinations; every spin is ordinary");
+    for (const auto& [key, item] : table.Items) {
+        if (key != std::to_string(item.Id))
+            engine::Log::Warning("PimSlotConfig: the symbol keyed \"" + key + "\" has the id " +
+                                 std::to_string(item.Id));
+        const int id = item.Id;
+        if (std::none_of(reelLists.begin(), reelLists.end(),
+                         [id](const Reel& reel) { return OnReel(reel, id); }))
+            continue;
+        // Each reel that does not show the seven has an amount on its label in an ordinary win.
+        const bool pays = item.Type == static_cast<int>(PimRewardType::Coin) ||
+                          item.Type == static_cast<int>(PimRewardType::Cash);
+        if (item.Id == SLOT_SEVEN_ID ? pays : !pays)
+            engine::Log::Warning("PimSlotConfig: the symbol " + std::to_string(item.Id) +
+                                 " on the reels has Type " + std::to_string(item.Type) +
+                                 (pays ? ", which pays although it is the seven"
+                                       : ", which pays nothing in an ordinary result"));
+    }
+    for (size_t r = 0; r < reelLists.size(); ++r) {
+        const Reel& reel = reelLists[r];
+        for (size_t row = 0; row < reel.size(); ++row) {
+            const SlotEntry& entry = reel[row];
+            const int shown = reel[static_cast<size_t>(entry[2])][0];
+            if (shown != entry[0])
+                engine::Log::Warning("PimSlotConfig: " + ReelName(r) + " row " + std::to_string(row) +
+                                     " draws the symbol " + std::to_string(entry[0]) +
+                                     " but stops on a row showing " + std::to_string(shown));
+        }
+    }
+}
 
 }  // namespace Pim

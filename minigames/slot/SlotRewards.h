@@ -39,8 +39,8 @@ std::vector<int> SlotSevenReels(std::span<const SlotEntry> result);
 
 // The lines as finally paid: in an ordinary result each seven doubles every amount (two sevens
 // four times); special results are paid as they are.
-std::vector<SlotRewardLine> SlotPaidRewards(std::vector<SlotRewardLine> lines, std::span<const SlotEntry> result,
-                                            SlotRewardMode mode);
+std::vector<SlotRewardLine> SlotPaidRewards(std::vector<SlotRewardLine> lines,
+                                            std::span<const SlotEntry> result, SlotRewardMode mode);
 
 // The lines summed per currency, so that cash is credited as cash and coins as coins.
 struct SlotRewardTotals {

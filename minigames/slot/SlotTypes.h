@@ -11,9 +11,9 @@ namespace Pim {
 enum class SlotRewardMode { ORDINARY = 0, JACKPOT = 1, BIGWIN = 2, GOODJOB = 3 };
 
 constexpr engine::EnumMember<SlotRewardMode> SLOT_REWARD_MODES[] = {{"ORDINARY", SlotRewardMode::ORDINARY},
-                                                                     {"JACKPOT", SlotRewardMode::JACKPOT},
-                                                                     {"BIGWIN", SlotRewardMode::BIGWIN},
-                                                                     {"GOODJOB", SlotRewardMode::GOODJOB}};
+                                                                    {"JACKPOT", SlotRewardMode::JACKPOT},
+                                                                    {"BIGWIN", SlotRewardMode::BIGWIN},
+                                                                    {"GOODJOB", SlotRewardMode::GOODJOB}};
 constexpr std::span<const engine::EnumMember<SlotRewardMode>> EnumMembers(SlotRewardMode) {
     return SLOT_REWARD_MODES;
 }
