@@ -319,6 +319,7 @@ TEST(ReelGeometryTest, EveryStartAndStopOfAStripEndsWithTheStopInTheCentre) {
                              std::to_string(stop));
                 // The strip as a spin left it: every cell `shift` rows down (and wrapped) from the layout.
                 std::vector<float> starts;
+                starts.reserve(static_cast<size_t>(count));
                 for (int i = 0; i < count; ++i)
                     starts.push_back(
                         geometry.HeightAfter(geometry.LayoutHeight(i), PITCH * static_cast<float>(shift)));
