@@ -2,7 +2,7 @@
 
 #include "frame/FrameComponents.h"
 #include "minigames/scratch/ScratchCardComponents.h"
-#include "minigames/slot/SlotReelComponents.h"
+#include "minigames/slot/SlotComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/common/RewardCommonComponents.h"
@@ -15,7 +15,7 @@ void RegisterModuleComponents() {
     Quillon::Game::Common::RegisterPuzzleComponents();
     Pim::RegisterRewardComponents();
     Pim::RegisterScratchCardComponents();
-    Pim::RegisterSlotReelComponents();
+    Pim::RegisterSlotComponents();
 }
 
 }  // namespace app

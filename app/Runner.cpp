@@ -6,6 +6,7 @@
 #include "app/ModuleBoot.h"
 #include "app/PuzzleScript.h"
 #include "app/ScratchScript.h"
+#include "app/SlotScript.h"
 #include "app/UiAccess.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -431,6 +432,7 @@ engine::Json Runner::Dump() {
     DescribeModule(dump);
     if (auto board = DescribeBoard()) dump["board"] = std::move(*board);
     if (auto scratch = DescribeScratch()) dump["scratch"] = std::move(*scratch);
+    if (auto slot = DescribeSlot()) dump["slot"] = std::move(*slot);
     return dump;
 }
 

@@ -17,7 +17,7 @@ const std::vector<Preload> PreloadConfig::card = {
 };
 
 const std::vector<Preload> PreloadConfig::slot = {
-    {{"Atlas/Common", "Atlas/Slot"}, ResourceKind::SpriteAtlas},
+    {{"Atlas/Common", "Atlas/Slot", "Atlas/SlotBg"}, ResourceKind::SpriteAtlas},
     {{"Prefabs/Views/PimSlotView", "Prefabs/Views/PimSlotRewardView"}, ResourceKind::ViewTemplate},
 };
 

@@ -20,25 +20,6 @@ protected:
             drags += "drag 90 " + std::to_string(y) + " 630 " + std::to_string(y) + " 0.15\n";
         return drags;
     }
-
-    // The host calls of a dump as "Name arg0 arg1 ...", with the arguments as JSON text.
-    static std::vector<std::string> Calls(const engine::Json& dump) {
-        std::vector<std::string> calls;
-        for (const auto& call : dump["host"]) {
-            std::string line = call["call"].get<std::string>();
-            for (const auto& argument : call["args"])
-                line +=
-                    " " + (argument.is_string() ? argument.get<std::string>() : engine::DumpJson(argument));
-            calls.push_back(line);
-        }
-        return calls;
-    }
-
-    static size_t Find(const std::vector<std::string>& calls, const std::string& prefix, size_t from = 0) {
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].rfind(prefix, 0) == 0) return i;
-        return calls.size();
-    }
 };
 
 TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder) {
@@ -61,16 +42,17 @@ TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder
     const engine::Json done = ReadDump("done.json");
     EXPECT_EQ(done["scratch"]["state"], "Card") << "the video granted three cards, and one is used";
 
-    const std::vector<std::string> calls = Calls(done);
-    const size_t exposure = Find(calls, "TracePageExposure 刮刮卡");
+    const std::vector<std::string> calls = runner_test::HostCalls(done);
+    const size_t exposure = runner_test::FindCall(calls, "TracePageExposure 刮刮卡");
     ASSERT_LT(exposure, calls.size()) << ::testing::PrintToString(calls);
     // Each card: the credit at completion, then the play count, then the completion event.
     size_t at = exposure;
     int credits = 0;
     for (int card = 0; card < 3; ++card) {
-        const size_t credit = Find(calls, "AddCash", at);
-        const size_t coins = Find(calls, "RecordTimes 3", at);
-        const size_t event = Find(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at);
+        const size_t credit = runner_test::FindCall(calls, "AddCash", at);
+        const size_t coins = runner_test::FindCall(calls, "RecordTimes 3", at);
+        const size_t event =
+            runner_test::FindCall(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at);
         ASSERT_LT(coins, calls.size()) << card << ::testing::PrintToString(calls);
         ASSERT_LT(event, calls.size()) << card;
         EXPECT_LT(coins, event) << card;
@@ -79,12 +61,14 @@ TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder
         if (card == 1) {
             // The prompt, the press, the request reported, the video, then its result (the desktop
             // host answers at once).
-            const size_t prompt = Find(calls, "TraceElementClick 刮刮卡 体验次数增加弹窗", at);
-            const size_t press = Find(calls, "TraceElementClick 刮刮卡 点击增加体验次数", prompt);
-            const size_t applied = Find(
+            const size_t prompt =
+                runner_test::FindCall(calls, "TraceElementClick 刮刮卡 体验次数增加弹窗", at);
+            const size_t press =
+                runner_test::FindCall(calls, "TraceElementClick 刮刮卡 点击增加体验次数", prompt);
+            const size_t applied = runner_test::FindCall(
                 calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":1)", press);
-            const size_t request = Find(calls, "ShowRewardVideoAd 刮刮卡", applied);
-            const size_t watched = Find(
+            const size_t request = runner_test::FindCall(calls, "ShowRewardVideoAd 刮刮卡", applied);
+            const size_t watched = runner_test::FindCall(
                 calls,
                 R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1)",
                 request);
@@ -93,7 +77,9 @@ TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder
         }
     }
     EXPECT_GE(credits, 1) << "the first card of a day is a cash first prize";
-    EXPECT_EQ(Find(calls, "AddCash", Find(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at)),
+    EXPECT_EQ(runner_test::FindCall(
+                  calls, "AddCash",
+                  runner_test::FindCall(calls, R"(ReportEvent Scratchers {"Scratchers_nmuber":1)", at)),
               calls.size())
         << "nothing is credited after the third card";
     const auto record = engine::ParseJson(done["prefs"]["pim_scratchcard_data"].get<std::string>());

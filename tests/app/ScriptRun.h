@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace runner_test {
 
@@ -56,6 +57,26 @@ inline const engine::Json* TreeNode(const engine::Json& tree, const std::string&
         node = next;
     }
     return node;
+}
+
+// The host calls of a dump as "Name arg0 arg1 ...", text arguments as they are and the others as
+// JSON text.
+inline std::vector<std::string> HostCalls(const engine::Json& dump) {
+    std::vector<std::string> calls;
+    for (const auto& call : dump["host"]) {
+        std::string line = call["call"].get<std::string>();
+        for (const auto& argument : call["args"])
+            line += " " + (argument.is_string() ? argument.get<std::string>() : engine::DumpJson(argument));
+        calls.push_back(line);
+    }
+    return calls;
+}
+
+// The index of the first call from `from` on that starts with prefix; calls.size() when none does.
+inline size_t FindCall(const std::vector<std::string>& calls, const std::string& prefix, size_t from = 0) {
+    for (size_t i = from; i < calls.size(); ++i)
+        if (calls[i].rfind(prefix, 0) == 0) return i;
+    return calls.size();
 }
 
 // Plays scripts headless in a temporary folder, whose dumps the test then reads by name.

@@ -48,6 +48,7 @@ TEST_F(LoadViewTest, AFirstStartOnSlotPreloadsInOrderInitialisesOnceAndOpensTheS
                                            {"Prefabs/Views/ClickGamePlay", Kind::ViewTemplate},
                                            {"Atlas/Common", Kind::SpriteAtlas},
                                            {"Atlas/Slot", Kind::SpriteAtlas},
+                                           {"Atlas/SlotBg", Kind::SpriteAtlas},
                                            {"Prefabs/Views/PimSlotView", Kind::ViewTemplate},
                                            {"Prefabs/Views/PimSlotRewardView", Kind::ViewTemplate}}));
     Frames(20);

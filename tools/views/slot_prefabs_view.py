@@ -1,6 +1,6 @@
 """The slot machine's reel cell: the symbol's icon, the seven's change animation and the amount label
 shown over the symbol when a result is presented. A reel makes one cell per row of its strip."""
-from ui import WHITE, node, rect, text
+from ui import node, rect, text
 
 ATLAS = "Atlas/Slot"
 CELL = (117, 94)
@@ -16,10 +16,10 @@ def seven():
 
 
 def amount():
-    # Big and white so that it reads over every symbol; the engine's text has no outline.
-    label = text("", 30, WHITE, best_fit=False)
+    # Big and golden so that it reads over every symbol; the engine's text has no outline.
+    label = text("", 40, "FFE14AFF", best_fit=False)
     label["horizontalOverflow"] = "Overflow"
-    return node("Amount", rect((0.5, 0), (CELL[0], 36), (0, 14)), label, active=False)
+    return node("Amount", rect((0.5, 0), (CELL[0], 44), (0, 4)), label, active=False)
 
 
 def reel_item():
