@@ -214,9 +214,10 @@ TEST_F(SlotViewTest, ASpecialCombinationWithObtainTypeOnePaysOneLine) {
         specials.begin(), specials.end(),
         [](const Pim::SpecialRewardItem& item) { return item.ObtainType == 1 && item.Match.size() == 3; });
     ASSERT_NE(special, specials.end());
-    std::vector<SlotEntry> result;
+    std::vector<SlotEntry> result(3);
     for (int k = 0; k < 3; ++k)
-        result.push_back(*Entry(k, [&](int id) { return id == special->Match[static_cast<size_t>(k)]; }));
+        result[static_cast<size_t>(k)] =
+            *Entry(k, [&](int id) { return id == special->Match[static_cast<size_t>(k)]; });
     ASSERT_EQ(Pim::PimSlotModel::Instance().GetResultConfig(result), &*special);
     ASSERT_TRUE(view->Spin(result));
     EXPECT_EQ(view->rewards.size(), 1u);
