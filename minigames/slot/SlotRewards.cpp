@@ -6,6 +6,7 @@
 #include "minigames/slot/PimSlotModel.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -31,8 +32,10 @@ std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, con
         const RellItem* item = table.GetItem(id);
         if (PimSlotModel::IsSeven(id) || !item || !Pays(item->Type)) continue;
         const float amount = engine::Random::Range(item->RewardRange[0], item->RewardRange[1]);
-        lines.push_back(
-            {static_cast<PimRewardType>(item->Type), id, ToCents(amount), static_cast<int>(reel)});
+        const auto type = static_cast<PimRewardType>(item->Type);
+        // Coins are whole: the reel's count-up, the pop-up and the wallet then show the same number.
+        const float paid = type == PimRewardType::Coin ? std::round(amount) : ToCents(amount);
+        lines.push_back({type, id, paid, static_cast<int>(reel)});
     }
     return lines;
 }

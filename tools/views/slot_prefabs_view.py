@@ -17,9 +17,10 @@ def seven():
 
 def amount():
     # Big and golden so that it reads over every symbol; the engine's text has no outline.
-    label = text("", 40, "FFE14AFF", best_fit=False)
+    label = text("", 38, "FFE14AFF", best_fit=False)
     label["horizontalOverflow"] = "Overflow"
-    return node("Amount", rect((0.5, 0), (CELL[0], 44), (0, 4)), label, active=False)
+    label["verticalOverflow"] = "Overflow"
+    return node("Amount", rect((0.5, 0), (CELL[0], 50), (0, 2)), label, active=False)
 
 
 def reel_item():

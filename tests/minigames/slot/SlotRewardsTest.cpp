@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ protected:
 };
 
 // One line per reel that is not the seven and whose symbol pays coins or cash, on that reel's
-// label, the amount drawn in the symbol's range and rounded to cents as the cash text shows it.
+// label, the amount drawn in the symbol's range and rounded to cents as the cash text shows it
+// (coins to whole coins).
 TEST_F(SlotRewardsTest, AnOrdinaryResultPaysEachNonSevenCoinOrCashReelOnItsOwnLabel) {
     struct Case {
         std::vector<int> result;
@@ -86,7 +88,11 @@ TEST_F(SlotRewardsTest, AnOrdinaryResultPaysEachNonSevenCoinOrCashReelOnItsOwnLa
                 EXPECT_EQ(static_cast<int>(line.type), item->Type);
                 EXPECT_GE(line.amount, item->RewardRange[0]);
                 EXPECT_LE(line.amount, item->RewardRange[1]);
-                EXPECT_EQ(line.amount, AsCashText(line.amount)) << "to the cent";
+                if (line.type == CASH) {
+                    EXPECT_EQ(line.amount, AsCashText(line.amount)) << "to the cent";
+                } else {
+                    EXPECT_EQ(line.amount, std::round(line.amount)) << "whole coins";
+                }
             }
         }
     }
