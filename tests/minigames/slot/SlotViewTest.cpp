@@ -228,6 +228,35 @@ TEST_F(SlotViewTest, ASpecialCombinationWithObtainTypeOnePaysOneLine) {
     EXPECT_EQ(Calls("AddCash").size() + (special->RewardType == 1 ? 1u : 0u), 1u);
 }
 
+TEST_F(SlotViewTest, AShortCombinationPaysItsOwnReelsAndTheOpenReelShowsNothing) {
+    Pim::PimSlotView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const auto& specials = Pim::PimSlotConfig::Instance().config().SpecialReward;
+    const auto special = std::find_if(
+        specials.begin(), specials.end(),
+        [](const Pim::SpecialRewardItem& item) { return item.ObtainType != 1 && item.Match.size() == 2; });
+    ASSERT_NE(special, specials.end()) << "the shipped table has a two-symbol combination";
+    std::vector<SlotEntry> result(3);
+    for (int k = 0; k < 2; ++k)
+        result[static_cast<size_t>(k)] =
+            *Entry(k, [&](int id) { return id == special->Match[static_cast<size_t>(k)]; });
+    // The open reel shows a symbol no earlier combination completes.
+    for (const SlotEntry& entry : Reel(2)) {
+        result[2] = entry;
+        if (Pim::PimSlotModel::Instance().GetResultConfig(result) == &*special) break;
+    }
+    ASSERT_EQ(Pim::PimSlotModel::Instance().GetResultConfig(result), &*special);
+    ASSERT_TRUE(view->Spin(result));
+    EXPECT_EQ(view->rewardsReel, (std::vector<int>{0, 1}));
+    Seconds(4.8);
+    EXPECT_TRUE(view->reels[0]->GetAwardItem()->lblAmount->Owner().ActiveSelf());
+    EXPECT_TRUE(view->reels[1]->GetAwardItem()->lblAmount->Owner().ActiveSelf());
+    EXPECT_FALSE(view->reels[2]->GetAwardItem()->lblAmount->Owner().ActiveSelf());
+    Seconds(UNTIL_POPUP);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->container->ChildCount(), 2u);
+}
+
 TEST_F(SlotViewTest, AVideoIsDueAfterTheSecondSpinAndACoolingAfterTheFifth) {
     Pim::PimSlotView* view = Open();
     ASSERT_NE(view, nullptr);
