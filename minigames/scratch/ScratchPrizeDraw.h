@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Remainder.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 
 #include <optional>
@@ -15,9 +16,5 @@ struct ScratchCardData;
 // a prize; the first-prize flag set by this draw stays set then.
 std::optional<PlayerRewardModel> DrawScratchPrize(ScratchCardData& record, const PimScratchCardConfig& table,
                                                   int gameDay);
-
-// Whether value is a multiple of n by truncating division, a remainder by 0 being the value
-// itself, so that only 0 is a multiple of 0.
-constexpr bool IsMultiple(long long value, long long n) { return n == 0 ? value == 0 : value % n == 0; }
 
 }  // namespace Pim

@@ -1,6 +1,7 @@
 #include "minigames/slot/PimSlotModel.h"
 
 #include "engine/core/Log.h"
+#include "frame/Remainder.h"
 #include "frame/TimeUtils.h"
 #include "frame/TimerManager.h"
 #include "minigames/slot/PimSlotConfig.h"
@@ -100,11 +101,11 @@ void PimSlotModel::spinTimes(int value) {
     record.spinTimes = value;
     const SDKSetting& settings = SDKSetting::Instance();
     const long long next = static_cast<long long>(value) + 1;
-    if (value >= 1 && IsSlotMultiple(next, settings.GetSlotCoolingInterval())) {
+    if (value >= 1 && IsMultiple(next, settings.GetSlotCoolingInterval())) {
         record.spinCd = std::max(settings.GetSlotCoolingTime(), 0);
         StartCooling();
     }
-    if (value >= 1 && IsSlotMultiple(next, settings.GetSlotVideoInterval())) record.needWatchVideo = true;
+    if (value >= 1 && IsMultiple(next, settings.GetSlotVideoInterval())) record.needWatchVideo = true;
     spinComplete.Raise();
     Save();
 }

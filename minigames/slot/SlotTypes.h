@@ -31,8 +31,4 @@ inline constexpr int SLOT_REEL_COUNT = 3;
 // The symbol id of the seven, which doubles the ordinary rewards.
 inline constexpr int SLOT_SEVEN_ID = 101;
 
-// Whether value is a multiple of n by truncating division, a remainder by 0 being the value
-// itself, so that only 0 is a multiple of 0.
-constexpr bool IsSlotMultiple(long long value, long long n) { return n == 0 ? value == 0 : value % n == 0; }
-
 }  // namespace Pim
