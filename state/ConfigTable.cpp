@@ -13,6 +13,12 @@ void Fail(std::string_view name, const std::string& why) {
     engine::Log::Error("解析 " + std::string(name) + " 配置异常: " + why);
 }
 
+void GameTableFailed(const GameTableLines& lines, const std::string& why) {
+    std::string line = lines.parseFailed;
+    if (const size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, why);
+    engine::Log::Error(line);
+}
+
 }  // namespace
 
 std::optional<engine::Json> ConfigDocument(std::string_view name) {
@@ -45,6 +51,36 @@ bool ConfigFits(std::string_view name, const std::vector<engine::FieldIssue>& is
         Fail(name, issue.Text());
         return false;
     }
+    return true;
+}
+
+std::optional<engine::Json> GameTableDocument(std::string_view path, const GameTableLines& lines) {
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text || text->empty()) {
+        engine::Log::Error(lines.missing);
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<engine::Json> document = engine::ParseJson(*text, &why);
+    if (!document) {
+        GameTableFailed(lines, why);
+        return std::nullopt;
+    }
+    if (!document->is_object()) {
+        GameTableFailed(lines, engine::Expected("an object", *document));
+        return std::nullopt;
+    }
+    return document;
+}
+
+bool GameTableFits(const std::vector<engine::FieldIssue>& issues, const GameTableLines& lines) {
+    for (const engine::FieldIssue& issue : issues) {
+        if (issue.kind != engine::FieldIssue::Kind::Error) continue;
+        GameTableFailed(lines, issue.Text());
+        return false;
+    }
+    for (const engine::FieldIssue& issue : issues)
+        engine::Log::Warning(lines.owner + ": " + issue.Text() + " is ignored");
     return true;
 }
 

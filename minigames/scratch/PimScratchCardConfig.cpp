@@ -1,8 +1,7 @@
 #include "minigames/scratch/PimScratchCardConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/template/Record.h"
+#include "state/ConfigTable.h"
 
 #include <optional>
 #include <string>
@@ -11,10 +10,6 @@ namespace Pim {
 namespace {
 
 constexpr const char* TABLE_PATH = "Config/ScratchCardConfig";
-
-void ParseFailed(const std::string& why) {
-    engine::Log::Error("<color=#FF0000>解析刮刮卡配置错误: " + why + "</color>");
-}
 
 // Entries keyed otherwise than by their own id cannot be found by it, so no rule ever reaches them.
 template <class T>
@@ -29,31 +24,10 @@ void WarnMisKeyed(const engine::OrderedMap<T>& entries, int T::*id, const char* 
 }  // namespace
 
 void PimScratchCardConfig::Initialize() {
-    table = ScratchCardConfigStruct{};
-    const std::optional<std::string> text = engine::Resources::LoadText(TABLE_PATH);
-    if (!text || text->empty()) {
-        engine::Log::Error("<color=#FF0000>加载刮刮卡配置错误,跳过加载</color>");
-        return;
-    }
-    std::string why;
-    const std::optional<engine::Json> document = engine::ParseJson(*text, &why);
-    if (!document) {
-        ParseFailed(why);
-        return;
-    }
-    if (!document->is_object()) {
-        ParseFailed(engine::Expected("an object", *document));
-        return;
-    }
-    ScratchCardConfigStruct read;
-    for (const engine::FieldIssue& issue : engine::ReadRecord(*document, read, true)) {
-        if (issue.kind == engine::FieldIssue::Kind::Error) {
-            ParseFailed(issue.Text());
-            return;
-        }
-        engine::Log::Warning("PimScratchCardConfig: " + issue.Text() + " is ignored");
-    }
-    table = std::move(read);
+    static const GameTableLines LINES{"<color=#FF0000>加载刮刮卡配置错误,跳过加载</color>",
+                                      "<color=#FF0000>解析刮刮卡配置错误: {0}</color>",
+                                      "PimScratchCardConfig"};
+    table = ReadGameTable<ScratchCardConfigStruct>(TABLE_PATH, LINES).value_or(ScratchCardConfigStruct{});
     WarnMisKeyed(table.Config, &ScratchCardItem::ScratchCardId, "card");
     WarnMisKeyed(table.Reward, &RewardItem::RewardId, "reward");
 }

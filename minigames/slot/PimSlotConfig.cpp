@@ -1,8 +1,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/template/Record.h"
+#include "state/ConfigTable.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,10 +12,6 @@ namespace Pim {
 namespace {
 
 constexpr const char* TABLE_PATH = "Config/SlotConfig";
-
-void ParseFailed(const std::string& why) {
-    engine::Log::Error("<color=#FF0000>解析Slot配置错误: " + why + "</color>");
-}
 
 bool OnReel(const PimSlotConfig::Reel& reel, int id) {
     return std::any_of(reel.begin(), reel.end(), [id](const SlotEntry& entry) { return entry[0] == id; });
@@ -30,30 +25,11 @@ void PimSlotConfig::Initialize() {
     table = SlotConfigStruct{};
     for (Reel& reel : reelLists) reel.clear();
     problem = "the slot table is empty";
-    const std::optional<std::string> text = engine::Resources::LoadText(TABLE_PATH);
-    if (!text || text->empty()) {
-        engine::Log::Error("<color=#FF0000>加载Slot配置错误,跳过加载</color>");
-        return;
-    }
-    std::string why;
-    const std::optional<engine::Json> document = engine::ParseJson(*text, &why);
-    if (!document) {
-        ParseFailed(why);
-        return;
-    }
-    if (!document->is_object()) {
-        ParseFailed(engine::Expected("an object", *document));
-        return;
-    }
-    SlotConfigStruct read;
-    for (const engine::FieldIssue& issue : engine::ReadRecord(*document, read, true)) {
-        if (issue.kind == engine::FieldIssue::Kind::Error) {
-            ParseFailed(issue.Text());
-            return;
-        }
-        engine::Log::Warning("PimSlotConfig: " + issue.Text() + " is ignored");
-    }
-    table = std::move(read);
+    static const GameTableLines LINES{"<color=#FF0000>加载Slot配置错误,跳过加载</color>",
+                                      "<color=#FF0000>解析Slot配置错误: {0}</color>", "PimSlotConfig"};
+    std::optional<SlotConfigStruct> read = ReadGameTable<SlotConfigStruct>(TABLE_PATH, LINES);
+    if (!read) return;
+    table = std::move(*read);
     for (const RellsConfig& row : table.Rells) {
         reelLists[0].push_back(row.Rell1);
         reelLists[1].push_back(row.Rell2);

@@ -9,7 +9,7 @@
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/PimScratchCardModel.h"
 #include "state/MonitorModel.h"
-#include "tests/support/TestSupport.h"
+#include "tests/minigames/MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 
 namespace scratch_test {
 
-inline constexpr int64_t DAY_MS = int64_t{24} * 60 * 60 * 1000;
+using minigame_test::DAY_MS;
 
 // A card of the test tables: unlocked on day 1, cash-type, worth 100 times its id, no first
 // prizes, and one reward in each pool: coin 21 and cash 22 for second prizes, coin 31 and cash 32
@@ -60,51 +60,15 @@ inline engine::Json Rewards() {
 
 // A fresh module with the scratch-card services on a table and settings the test writes under
 // an asset root of its own, the day monitor's check driven by the receiver.
-class ScratchFixture : public testing_support::ModuleTest {
+class ScratchFixture
+    : public minigame_test::MiniGameFixture<Pim::PimScratchCardConfig, Pim::PimScratchCardModel> {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        shipped = engine::Resources::Root();
-        engine::WallClock::Set(Local(2026, 3, 15, 12, 0));
-        engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();
-        engine::Resources::SetRoot(dir.Path());
-        std::filesystem::create_directories(dir.Path() / "Config");
-        std::filesystem::copy_file(shipped / "SDKSetting.json", dir.Path() / "SDKSetting.json");
-    }
-
-    static int64_t Local(int year, int month, int day, int hour, int minute, int second = 0) {
-        return engine::WallClock::FromLocal({year, month, day, hour, minute, second});
-    }
-
     // Sets a general limit of the table.
     void Limit(const std::string& name, int value) { general[name] = {{"Key", name}, {"Value", value}}; }
-    void WriteTable() const {
+    void WriteTable() const override {
         const engine::Json table = {{"Config", cards}, {"Reward", rewards}, {"General", general}};
         std::ofstream(dir.Path() / "Config" / "ScratchCardConfig.json") << engine::DumpJson(table, 2);
     }
-    void WriteSettings(const std::string& json) const {
-        std::ofstream(dir.Path() / "SDKSetting.json", std::ios::trunc) << json;
-    }
-    void UseShippedAssets() { engine::Resources::SetRoot(shipped); }
-
-    // The table, then the model, then the day monitor, as the module starts them.
-    void Boot() {
-        WriteTable();
-        Pim::PimScratchCardConfig::Instance().Initialize();
-        Pim::PimScratchCardModel::Instance().Initialize();
-        Pim::MonitorModel::Start();
-    }
-    // The next start of the process: the model is made again from what is stored.
-    static void Restart() {
-        Pim::PimScratchCardModel::Instance().Dispose();
-        Pim::PimScratchCardModel::Instance().Initialize();
-    }
-    // A day later; the monitor's once-a-second check finds it within a second.
-    static void NextDay() {
-        engine::WallClock::Advance(DAY_MS);
-        Seconds(1);
-    }
-
     static Pim::PimScratchCardModel& Model() { return Pim::PimScratchCardModel::Instance(); }
     static const Pim::ScratchCardData& Record() { return Model().data(); }
     static std::string Stored() {
@@ -130,10 +94,6 @@ protected:
                             {"MaxThirdReward", {{"Key", "MaxThirdReward"}, {"Value", 2}}},
                             {"CardGroupAmount", {{"Key", "CardGroupAmount"}, {"Value", 4}}},
                             {"CashRate", {{"Key", "CashRate"}, {"Value", 2}}}};
-
-    testing_support::ScopedTimeZone zone{"Asia/Shanghai"};
-    testing_support::TempDir dir;
-    std::filesystem::path shipped;
 };
 
 }  // namespace scratch_test

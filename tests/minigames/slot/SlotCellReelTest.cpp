@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/slot/PimSlotReelItem.h"
 #include "minigames/slot/SlotReelComponents.h"
+#include "tests/minigames/slot/ReelTestKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
@@ -27,18 +28,7 @@ protected:
     void SetUp() override {
         ModuleTest::SetUp();
         Pim::RegisterSlotReelComponents();
-        const auto document = engine::ParseJson(R"({
-          "name": "Cell",
-          "components": [{"type": "RectTransform", "sizeDelta": [117, 94]},
-                         {"type": "PimSlotReelItem", "icon": "Icon", "seven": "Seven", "lblAmount": "Amount"}],
-          "children": [
-            {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-            {"name": "Seven", "active": false, "components": [{"type": "RectTransform"},
-              {"type": "SkeletonAnimation", "data": {"clips": [{"name": "change", "length": 0.8}]}}]},
-            {"name": "Amount", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
-        ASSERT_TRUE(document);
-        const engine::TemplatePtr cellTemplate =
-            engine::Templates::Compile("Prefabs/Slot/TestCell", *document);
+        const engine::TemplatePtr cellTemplate = slot_test::TestCellTemplate();
         ASSERT_NE(cellTemplate, nullptr);
         engine::SceneObject* object = cellTemplate->Instantiate();
         ASSERT_NE(object, nullptr);

@@ -9,7 +9,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "state/MonitorModel.h"
-#include "tests/support/TestSupport.h"
+#include "tests/minigames/MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 
 namespace slot_test {
 
-inline constexpr int64_t DAY_MS = int64_t{24} * 60 * 60 * 1000;
+using minigame_test::DAY_MS;
 
 // A symbol of the test tables: coins (Type 1) unless told, paying [min, max], adding prize points.
 inline engine::Json Symbol(int id, int type = 1, double min = 10, double max = 20, int prize = 1) {
@@ -63,25 +63,11 @@ inline std::vector<Pim::SlotEntry> Result(const std::vector<int>& ids, int weigh
 
 // A fresh module with the slot services on a table and settings the test writes under an asset
 // root of its own, the day monitor's check driven by the receiver.
-class SlotFixture : public testing_support::ModuleTest {
+class SlotFixture : public minigame_test::MiniGameFixture<Pim::PimSlotConfig, Pim::PimSlotModel> {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        shipped = engine::Resources::Root();
-        engine::WallClock::Set(Local(2026, 3, 15, 12, 0));
-        engine::SceneObject::Create("Native")->AddComponent<Pim::Native>();
-        engine::Resources::SetRoot(dir.Path());
-        std::filesystem::create_directories(dir.Path() / "Config");
-        std::filesystem::copy_file(shipped / "SDKSetting.json", dir.Path() / "SDKSetting.json");
-    }
-
-    static int64_t Local(int year, int month, int day, int hour, int minute, int second = 0) {
-        return engine::WallClock::FromLocal({year, month, day, hour, minute, second});
-    }
-
     // Adds a symbol to Items under its id.
     void Item(const engine::Json& symbol) { items[std::to_string(symbol["Id"].get<int>())] = symbol; }
-    void WriteTable() const {
+    void WriteTable() const override {
         const engine::Json table = {
             {"Rells", rows},
             {"Items", items},
@@ -92,29 +78,6 @@ protected:
     void WriteTableText(const std::string& text) const {
         std::ofstream(dir.Path() / "Config" / "SlotConfig.json", std::ios::binary | std::ios::trunc) << text;
     }
-    void WriteSettings(const std::string& json) const {
-        std::ofstream(dir.Path() / "SDKSetting.json", std::ios::trunc) << json;
-    }
-    void UseShippedAssets() { engine::Resources::SetRoot(shipped); }
-
-    // The table, then the model, then the day monitor, as the module starts them.
-    void Boot() {
-        WriteTable();
-        Pim::PimSlotConfig::Instance().Initialize();
-        Pim::PimSlotModel::Instance().Initialize();
-        Pim::MonitorModel::Start();
-    }
-    // The next start of the process: the model is made again from what is stored.
-    static void Restart() {
-        Pim::PimSlotModel::Instance().Dispose();
-        Pim::PimSlotModel::Instance().Initialize();
-    }
-    // A day later; the monitor's once-a-second check finds it within a second.
-    static void NextDay() {
-        engine::WallClock::Advance(DAY_MS);
-        Seconds(1);
-    }
-
     // Warnings and errors logged since the log was last cleared.
     bool Quiet() {
         return Log().Texts(engine::LogLevel::Warning).empty() && Log().Texts(engine::LogLevel::Error).empty();
@@ -138,10 +101,6 @@ protected:
     engine::Json items = engine::Json::object();
     engine::Json specials = engine::Json::array();
     int progress = 30;
-
-    testing_support::ScopedTimeZone zone{"Asia/Shanghai"};
-    testing_support::TempDir dir;
-    std::filesystem::path shipped;
 };
 
 }  // namespace slot_test

@@ -10,6 +10,7 @@
 #include "minigames/slot/ReelGeometry.h"
 #include "minigames/slot/ScrollMachine.h"
 #include "minigames/slot/SlotReelComponents.h"
+#include "tests/minigames/slot/ReelTestKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
@@ -73,17 +74,7 @@ protected:
     void SetUp() override {
         ModuleTest::SetUp();
         Pim::RegisterSlotReelComponents();
-        const auto cell = engine::ParseJson(R"({
-          "name": "Cell",
-          "components": [{"type": "RectTransform", "sizeDelta": [117, 94]},
-                         {"type": "PimSlotReelItem", "icon": "Icon", "seven": "Seven", "lblAmount": "Amount"}],
-          "children": [
-            {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-            {"name": "Seven", "active": false, "components": [{"type": "RectTransform"},
-              {"type": "SkeletonAnimation", "data": {"clips": [{"name": "change", "length": 0.8}]}}]},
-            {"name": "Amount", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
-        ASSERT_TRUE(cell);
-        cellTemplate = engine::Templates::Compile("Prefabs/Slot/TestCell", *cell);
+        cellTemplate = slot_test::TestCellTemplate();
         ASSERT_NE(cellTemplate, nullptr);
 
         window = engine::SceneObject::Create("Window");
