@@ -190,6 +190,11 @@ std::string UnitFormat::ToCoin(double amount, std::string_view prefix) {
 std::string UnitFormat::ToCoin(float amount, std::string_view prefix) {
     return Prefixed(prefix, FormatGeneral(static_cast<double>(amount), FLOAT_DIGITS));
 }
+std::string UnitFormat::ToWholeCoins(double balance, std::string_view prefix) {
+    return Prefixed(prefix,
+                    FormatGeneral(std::isfinite(balance) ? std::floor(balance) : balance, DOUBLE_DIGITS));
+}
+
 std::string UnitFormat::ToCoin(int amount, std::string_view prefix) {
     return Prefixed(prefix, std::to_string(amount));
 }

@@ -38,6 +38,9 @@ public:
     static std::string ToCoin(double amount, std::string_view prefix = "");
     static std::string ToCoin(float amount, std::string_view prefix = "");
     static std::string ToCoin(int amount, std::string_view prefix = "");
+    // A coin balance as counters show it: whole coins, rounded down, since a balance saved by
+    // older builds may hold a fraction.
+    static std::string ToWholeCoins(double balance, std::string_view prefix = "");
 };
 
 }  // namespace Pim

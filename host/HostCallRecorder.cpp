@@ -45,9 +45,10 @@ void HostCallRecorder::ShowInterstitialAd(const std::string& sceneName, AdCallba
     inner->ShowInterstitialAd(sceneName, std::move(callback));
 }
 
-void HostCallRecorder::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) {
+void HostCallRecorder::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback,
+                                         AdCallback failed) {
     Record("ShowRewardVideoAd", engine::Json::array({sceneName}));
-    inner->ShowRewardVideoAd(sceneName, std::move(callback));
+    inner->ShowRewardVideoAd(sceneName, std::move(callback), std::move(failed));
 }
 
 void HostCallRecorder::ReportEvent(const std::string& eventId, const engine::Json& param) {

@@ -21,7 +21,8 @@ public:
     std::optional<float> GetCash() override;
     std::optional<float> AddCash(float cash) override;
     void ShowInterstitialAd(const std::string& sceneName, AdCallback callback) override;
-    void ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) override;
+    using NativePlatform::ShowRewardVideoAd;
+    void ShowRewardVideoAd(const std::string& sceneName, AdCallback callback, AdCallback failed) override;
     void ReportEvent(const std::string& eventId, const engine::Json& param) override;
     void TracePageExposure(const std::string& pageId, const std::string& pageTitle) override;
     void TraceElementClick(const std::string& elementPosition, const std::string& elementTitle) override;

@@ -56,7 +56,13 @@ void Native::SetInterstitialTime() {
 bool Native::OnHostMessage(const std::string& message, const std::string& /*argument*/) {
     if (!IsActing()) return true;
     if (message == "VideoComplete") {
+        videoFailedCallback = nullptr;
         RunOnce(videoCallback);
+        return true;
+    }
+    if (message == "VideoFailed") {
+        videoCallback = nullptr;
+        RunOnce(videoFailedCallback);
         return true;
     }
     if (message == "InterstitialComplete") {

@@ -11,16 +11,19 @@ namespace Pim {
 
 // The module's receiving end for the host app, on a scene object that lives for the whole run: the
 // host's "VideoComplete" and "InterstitialComplete" run the callback the bridge left here, each at
-// most once. It also paces interstitials by online time and drives both passes of the timer
-// manager. Only the first receiver created acts; a second one does nothing.
+// most once, and "VideoFailed" runs the video's failure callback instead of its reward. It also paces
+// interstitials by online time and drives both passes of the timer manager. Only the first receiver created
+// acts; a second one does nothing.
 class Native : public engine::Component, public HostMessageReceiver {
 public:
     // The preference key written on the first start of an installation.
     static constexpr const char* NEW_USER_KEY = "newUser";
     static inline engine::Ref<Native> instance;
 
-    // The pending reward of the last rewarded-video request, and of the last interstitial.
+    // The pending reward of the last rewarded-video request, what its failure runs, and the
+    // pending callback of the last interstitial.
     AdCallback videoCallback;
+    AdCallback videoFailedCallback;
     AdCallback interstitialCallback;
     // Online seconds when the last interstitial finished.
     float lastInterstitialTime = 0;
@@ -29,7 +32,11 @@ public:
 
     // Whether an interstitial may be asked for now.
     bool canShowInterstitial() const;
-    void registerVideoCallback(AdCallback callback) { videoCallback = std::move(callback); }
+    // Replaces both callbacks of the pending video.
+    void registerVideoCallback(AdCallback callback, AdCallback failed = {}) {
+        videoCallback = std::move(callback);
+        videoFailedCallback = std::move(failed);
+    }
     void registerInterstitialCallback(AdCallback callback) { interstitialCallback = std::move(callback); }
     // Starts a new cooling period from the current online time.
     void SetInterstitialTime();

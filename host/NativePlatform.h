@@ -35,8 +35,14 @@ public:
     virtual std::optional<float> AddCash(float cash) = 0;
     // Asks for an interstitial advertisement; callback (may be empty) runs when it has closed.
     virtual void ShowInterstitialAd(const std::string& sceneName, AdCallback callback) = 0;
-    // Asks for a rewarded video; callback runs once, when the host reports the video watched.
-    virtual void ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) = 0;
+    // Asks for a rewarded video. At most one of the two runs, once: callback when the host reports
+    // the video watched ("VideoComplete"), failed when it reports that none could be shown
+    // ("VideoFailed"). A later request replaces both.
+    virtual void ShowRewardVideoAd(const std::string& sceneName, AdCallback callback, AdCallback failed) = 0;
+    // A request whose failure needs nothing of its own.
+    void ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) {
+        ShowRewardVideoAd(sceneName, std::move(callback), {});
+    }
     // A custom analytics event; param is a JSON object whose members keep their insertion order.
     virtual void ReportEvent(const std::string& eventId, const engine::Json& param) = 0;
     virtual void TracePageExposure(const std::string& pageId, const std::string& pageTitle) = 0;

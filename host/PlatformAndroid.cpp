@@ -238,8 +238,10 @@ void PlatformAndroid::ShowInterstitialAd(const std::string& sceneName, AdCallbac
     CallVoid(Method::ShowInterstitialAd, sceneName);
 }
 
-void PlatformAndroid::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) {
-    if (Native* receiver = Native::instance.Get()) receiver->registerVideoCallback(std::move(callback));
+void PlatformAndroid::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback,
+                                        AdCallback failed) {
+    if (Native* receiver = Native::instance.Get())
+        receiver->registerVideoCallback(std::move(callback), std::move(failed));
     else if (callback) engine::Log::Error("No host-message receiver keeps the video's reward; it is dropped");
     CallVoid(Method::ShowRewardVideoAd, sceneName);
 }

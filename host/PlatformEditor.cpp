@@ -21,14 +21,11 @@ const bool REGISTERED = [] {
 }();
 
 // Hands an advertisement's callback to the receiver, which runs it on the host's message.
-void HoldFor(AdCallback callback, bool video) {
+Native* Receiver() {
     Native* receiver = Native::instance.Get();
-    if (!receiver) {
+    if (!receiver)
         engine::Log::Error("PlatformEditor: no host-message receiver holds the advertisement's callback");
-        return;
-    }
-    if (video) receiver->registerVideoCallback(std::move(callback));
-    else receiver->registerInterstitialCallback(std::move(callback));
+    return receiver;
 }
 
 }  // namespace
@@ -90,14 +87,20 @@ std::optional<float> PlatformEditor::AddCash(float cash) {
 
 void PlatformEditor::ShowInterstitialAd(const std::string& sceneName, AdCallback callback) {
     engine::Log::Info("广告调用[show]-> interstitial: sceneName = " + sceneName);
-    if (holdAdvertisements) HoldFor(std::move(callback), false);
-    else if (callback) callback();
+    if (!holdAdvertisements) {
+        if (callback) callback();
+    } else if (Native* receiver = Receiver()) {
+        receiver->registerInterstitialCallback(std::move(callback));
+    }
 }
 
-void PlatformEditor::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback) {
+void PlatformEditor::ShowRewardVideoAd(const std::string& sceneName, AdCallback callback, AdCallback failed) {
     engine::Log::Info("广告调用[show]-> video: sceneName = " + sceneName);
-    if (holdAdvertisements) HoldFor(std::move(callback), true);
-    else if (callback) callback();
+    if (!holdAdvertisements) {
+        if (callback) callback();
+    } else if (Native* receiver = Receiver()) {
+        receiver->registerVideoCallback(std::move(callback), std::move(failed));
+    }
 }
 
 void PlatformEditor::ReportEvent(const std::string& eventId, const engine::Json& param) {

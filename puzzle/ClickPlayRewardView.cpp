@@ -61,7 +61,8 @@ bool ClickPlayRewardView::InitReward() {
         case CASH: reward = static_cast<float>(Quillon::Game::Common::RoundCents(drawnAmount)); break;
         case CHANGE_ITEM:
         case BOOM_ITEM: reward = std::trunc(drawnAmount); break;
-        default: reward = drawnAmount; break;
+        // Coins are whole: the popup, the wallet and the counter hold the same number.
+        default: reward = std::round(drawnAmount); break;
     }
     if (rewardTxt)
         rewardTxt->SetText(configData.RewardType == CASH ? "+" + Pim::UnitFormat::ToCash(reward, true)
@@ -93,8 +94,7 @@ void ClickPlayRewardView::OnGetRewardClick() {
                 break;
             case COIN:
                 Quillon::Game::Common::FlyReward(Pim::CurrencyType::Coin, &Owner(), ICONS, [amount] {
-                    Pim::UserModel& wallet = Pim::UserModel::Instance();
-                    wallet.coin(wallet.coin() + amount);
+                    Pim::UserModel::Instance().AddCoin(amount, "累计消除/累计消除奖励");
                 });
                 break;
             default:

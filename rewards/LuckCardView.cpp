@@ -292,7 +292,7 @@ void LuckCardView::Credit(const Pim::StarBoxRewardData& prize) {
     if (prize.Type == Pim::CardRewardType::Cash) {
         wallet.AddCash(static_cast<double>(prize.Reward), "幸运翻牌", "幸运翻牌奖励", false);
     } else {
-        wallet.coin(wallet.coin() + prize.Reward);
+        wallet.AddCoin(prize.Reward, "幸运翻牌/幸运翻牌奖励");
     }
     if (StarBoxModel* model = StarBoxCtrl::Model()) model->setReceiveRecord(prize.ID);
 }

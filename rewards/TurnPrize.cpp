@@ -5,6 +5,7 @@
 #include "state/UserModel.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Pim {
 
@@ -12,7 +13,8 @@ std::string TurnPrize::IconSprite(std::string_view icon) { return "Atlas/Common#
 
 double TurnPrize::Amount(const TurnTabRewardData& data, bool isDouble) {
     const float reward = isDouble ? data.Reward * 2 : data.Reward;
-    if (KindOf(data) != CASH) return reward;
+    // Coins are whole, so the wheel, the pop-up and the counter show what the wallet holds.
+    if (KindOf(data) != CASH) return std::round(reward);
     // The shown text is the rounding rule: reading it back credits exactly what the player saw.
     const std::string shown = UnitFormat::ToCash(reward, true);
     double cents = 0;
@@ -29,7 +31,8 @@ void TurnPrize::Credit(int kind, double amount, bool isDouble) {
     UserModel& wallet = UserModel::Instance();
     if (kind == CASH)
         wallet.AddCash(amount, MODEL_NAME, isDouble ? DOUBLE_REWARD_NAME : REWARD_NAME, isDouble);
-    else wallet.coin(wallet.coin() + amount);
+    else
+        wallet.AddCoin(amount, std::string(MODEL_NAME) + "/" + (isDouble ? DOUBLE_REWARD_NAME : REWARD_NAME));
 }
 
 }  // namespace Pim

@@ -19,7 +19,8 @@ struct TurnPrize {
     static std::string IconSprite(std::string_view icon);
     // The kind a prize is paid in: cash for type 2, coins for anything else.
     static int KindOf(const TurnTabRewardData& data) { return data.Type == CASH ? CASH : COIN; }
-    // The amount paid, doubled or not; cash is rounded to cents as its "#0.00" text shows it.
+    // The amount paid, doubled or not; cash is rounded to cents as its "#0.00" text shows it, coins
+    // to whole coins.
     static double Amount(const TurnTabRewardData& data, bool isDouble);
     // Credits an amount of a kind to the wallet, with the wheel's model and reward names.
     static void Credit(int kind, double amount, bool isDouble);

@@ -70,8 +70,29 @@ void UserModel::coin(double value) {
     Save();
 }
 
+bool UserModel::IsCreditable(double amount, bool cash, const std::string& source) {
+    std::string why;
+    if (!std::isfinite(amount)) why = "not a finite number";
+    else if (amount < 0) why = "negative";
+    else if (cash && amount > MAX_CASH_CREDIT)
+        why = "above the " + UnitFormat::ToCash(MAX_CASH_CREDIT) + " one reward may pay";
+    if (why.empty()) return true;
+    engine::Log::Error("UserModel: the " + std::string(cash ? "cash" : "coin") + " reward " + source +
+                       " of " +
+                       (std::isfinite(amount) ? UnitFormat::ToCoin(amount) : std::to_string(amount)) +
+                       " is " + why + "; nothing is credited");
+    return false;
+}
+
+bool UserModel::AddCoin(double value, const std::string& source) {
+    if (!IsCreditable(value, false, source)) return false;
+    coin(data.coin + value);
+    return true;
+}
+
 bool UserModel::AddCash(double value, const std::string& modelName, const std::string& rewardName,
                         bool isDouble) {
+    if (!IsCreditable(value, true, modelName + "/" + rewardName)) return false;
     if (!cash(cash() + value)) return false;
     NativePlatform::Instance().ReportEvent(
         "Reward", {{"reward_type", "现金"},

@@ -6,7 +6,7 @@ namespace Pim {
 
 double CurrencyCoin::Amount() { return UserModel::Instance().coin(); }
 
-std::string CurrencyCoin::Format(double amount) { return UnitFormat::ToCoin(amount, ""); }
+std::string CurrencyCoin::Format(double amount) { return UnitFormat::ToWholeCoins(amount); }
 
 void CurrencyCoin::Register() { RegisterAs("CurrencyCoin"); }
 

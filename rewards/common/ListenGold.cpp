@@ -54,7 +54,7 @@ void ListenGold::Update() {
 
 void ListenGold::Show(float value) {
     if (engine::Text* label = goldText.Get())
-        label->SetText(_isGold ? UnitFormat::ToCoin(value, "") : UnitFormat::ToCash(value, true));
+        label->SetText(_isGold ? UnitFormat::ToWholeCoins(value) : UnitFormat::ToCash(value, true));
 }
 
 }  // namespace Pim

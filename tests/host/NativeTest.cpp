@@ -33,6 +33,28 @@ TEST_F(NativeTest, AVideoRewardRunsOnceHoweverOftenTheHostSaysSo) {
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(NativeTest, AFailedVideoRunsItsFailureOnceAndNeverTheReward) {
+    Native* receiver = MakeReceiver();
+    int rewards = 0;
+    int failures = 0;
+    receiver->registerVideoCallback([&] { ++rewards; }, [&] { ++failures; });
+    Deliver("VideoFailed");
+    Deliver("VideoComplete");
+    Deliver("VideoFailed");
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+
+    // A completed video drops its failure, and a request without one fails silently.
+    receiver->registerVideoCallback([&] { ++rewards; }, [&] { ++failures; });
+    Deliver("VideoComplete");
+    Deliver("VideoFailed");
+    receiver->registerVideoCallback([&] { ++rewards; });
+    Deliver("VideoFailed");
+    Deliver("VideoComplete");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(NativeTest, ARewardThatAsksForAnotherVideoKeepsTheNewRequestPending) {
     Native* receiver = MakeReceiver();
     int second = 0;

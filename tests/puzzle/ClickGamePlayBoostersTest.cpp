@@ -23,9 +23,11 @@ namespace {
 // A host that keeps the rewarded video's answer until the test plays it back.
 class VideoHost : public state_test::FakeHost {
 public:
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) override {
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback,
+                           Pim::AdCallback failed) override {
         calls.push_back("ShowRewardVideoAd " + sceneName);
         video = std::move(callback);
+        videoFailed = std::move(failed);
     }
     void ShowInterstitialAd(const std::string& sceneName, Pim::AdCallback) override {
         calls.push_back("ShowInterstitialAd " + sceneName);
@@ -35,6 +37,7 @@ public:
     }
 
     Pim::AdCallback video;
+    Pim::AdCallback videoFailed;
 };
 
 class StartsInterface : public engine::Component {};

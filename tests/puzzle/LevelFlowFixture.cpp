@@ -15,10 +15,11 @@ class SetUpRunner : public engine::Component {};
 
 }  // namespace
 
-void VideoHost::ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) {
+void VideoHost::ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback,
+                                  Pim::AdCallback failed) {
     calls.push_back("ShowRewardVideoAd " + sceneName);
     if (Pim::Native* receiver = Pim::Native::instance.Get())
-        receiver->registerVideoCallback(std::move(callback));
+        receiver->registerVideoCallback(std::move(callback), std::move(failed));
 }
 
 void VideoHost::ShowInterstitialAd(const std::string& sceneName, Pim::AdCallback /*callback*/) {

@@ -16,7 +16,8 @@ namespace puzzle_test {
 // A host whose rewarded videos wait, as on the device, for its "VideoComplete" to the receiver.
 class VideoHost : public state_test::FakeHost {
 public:
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) override;
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback,
+                           Pim::AdCallback failed) override;
     void ShowInterstitialAd(const std::string& sceneName, Pim::AdCallback callback) override;
     void TracePageExposure(const std::string& pageId, const std::string& pageTitle) override;
     void TraceElementClick(const std::string& elementPosition, const std::string& elementTitle) override;

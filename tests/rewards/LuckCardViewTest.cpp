@@ -28,7 +28,7 @@ public:
     std::vector<std::pair<std::string, Pim::AdCallback>> videos;
     std::vector<std::string> interstitials;
 
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) override {
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback, Pim::AdCallback) override {
         videos.emplace_back(sceneName, std::move(callback));
     }
     void ShowInterstitialAd(const std::string& sceneName, Pim::AdCallback) override {

@@ -31,7 +31,7 @@ public:
     void TraceElementClick(const std::string& position, const std::string& title) override {
         calls.push_back("Click " + position + " " + title);
     }
-    void ShowRewardVideoAd(const std::string& scene, Pim::AdCallback) override {
+    void ShowRewardVideoAd(const std::string& scene, Pim::AdCallback, Pim::AdCallback) override {
         calls.push_back("Video " + scene);
     }
     void ShowInterstitialAd(const std::string& scene, Pim::AdCallback) override {

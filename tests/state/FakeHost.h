@@ -32,7 +32,7 @@ public:
         return balance;
     }
     void ShowInterstitialAd(const std::string&, Pim::AdCallback) override {}
-    void ShowRewardVideoAd(const std::string&, Pim::AdCallback) override {}
+    void ShowRewardVideoAd(const std::string&, Pim::AdCallback, Pim::AdCallback) override {}
     void ReportEvent(const std::string& eventId, const engine::Json& param) override {
         calls.push_back("ReportEvent " + eventId);
         events.push_back(param);

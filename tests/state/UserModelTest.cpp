@@ -106,4 +106,41 @@ TEST_F(UserModelTest, AFailedOrNonsenseAnswerKeepsTheLastBalanceAndReportsNoRewa
     EXPECT_EQ(wallet.cash(), 2);
 }
 
+TEST_F(UserModelTest, ARewardThatWouldBeADebitOrTooLargeIsRefusedAndNothingChanges) {
+    UserModel& wallet = UserModel::Instance();
+    wallet.Initialize();
+    host->balance = 2;
+    wallet.coin(5);
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        bool cash;
+        double amount;
+    };
+    const Case cases[] = {
+        {"negative cash", true, -2.19},   {"NaN cash", true, NaN},          {"infinite cash", true, INF},
+        {"cash above 100", true, 100.01}, {"negative coins", false, -1000}, {"NaN coins", false, NaN},
+        {"infinite coins", false, INF},
+    };
+    for (const Case& c : cases) {
+        Log().Clear();
+        host->calls.clear();
+        const bool credited = c.cash ? wallet.AddCash(c.amount, "老虎机", "老虎机奖励", false)
+                                     : wallet.AddCoin(c.amount, "老虎机/老虎机奖励");
+        EXPECT_FALSE(credited) << c.what;
+        EXPECT_TRUE(host->calls.empty()) << c.what;
+        EXPECT_EQ(wallet.coin(), 5) << c.what;
+        const auto errors = Log().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_NE(errors[0].find("老虎机"), std::string::npos) << c.what;
+    }
+    // The bounds themselves are rewards.
+    EXPECT_TRUE(wallet.AddCash(100, "老虎机", "老虎机奖励", false));
+    EXPECT_TRUE(wallet.AddCash(0, "方块消除", "方块消除奖励", false));
+    EXPECT_TRUE(wallet.AddCoin(0, "老虎机/老虎机奖励"));
+    EXPECT_TRUE(wallet.AddCoin(35, "累计消除/累计消除奖励"));
+    EXPECT_EQ(wallet.coin(), 40);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ class ScratchHost : public state_test::FakeHost {
 public:
     std::vector<std::pair<std::string, Pim::AdCallback>> videos;
 
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) override {
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback, Pim::AdCallback) override {
         calls.push_back("ShowRewardVideoAd " + sceneName);
         videos.emplace_back(sceneName, std::move(callback));
     }

@@ -30,7 +30,7 @@ class SlotHost : public state_test::FakeHost {
 public:
     std::vector<Pim::AdCallback> videos;
 
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback) override {
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback, Pim::AdCallback) override {
         calls.push_back("ShowRewardVideoAd " + sceneName);
         videos.push_back(std::move(callback));
     }

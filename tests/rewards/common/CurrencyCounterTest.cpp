@@ -69,9 +69,11 @@ TEST_F(CurrencyCounterTest, ACounterMadeAfterAWalletChangeShowsTheCurrentAmounts
     EXPECT_EQ(CoinText(top), "7");
 
     UserModel::Instance().AddCash(0.25, "方块消除", "方块消除奖励", false);
-    UserModel::Instance().coin(1234.5);
+    // A balance that holds a fraction (saved by older builds) is kept, and shown in whole coins.
+    UserModel::Instance().coin(1234.9);
     EXPECT_EQ(CashText(top), "12.75");
-    EXPECT_EQ(CoinText(top), "1234.5");
+    EXPECT_EQ(CoinText(top), "1234");
+    EXPECT_DOUBLE_EQ(UserModel::Instance().coin(), 1234.9);
 
     // The event bus only says that something changed; the counter reads the wallet itself.
     host->balance = 20;
