@@ -124,6 +124,11 @@ int ClearScore(const std::vector<int>& tileScores, int width) {
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
+int AddScore(int levelScore, int clearScore) {
+    const long long total = static_cast<long long>(levelScore) + clearScore;
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+}
+
 void ClearCells(BoardGrid& grid, const std::vector<std::vector<int>>& layers) {
     for (const auto& layer : layers)
         for (int cell : layer)

@@ -81,6 +81,8 @@ bool HasAnyGroup(const BoardGrid& grid);
 // The score of a clear whose k-th cleared element scored tileScores[k − 1]: the sum of score × k,
 // each term × 1.5 and truncated on a board six columns wide.
 int ClearScore(const std::vector<int>& tileScores, int width);
+// A level score with a clear's score added, held within int (scores are never negative).
+int AddScore(int levelScore, int clearScore);
 
 // The group a player taking the largest would tap: its cell (the first in cell order among equal
 // groups) and its layers; cell -1 and no layers when the board has no group.

@@ -74,18 +74,27 @@ void BuyItemView::GetItemClick() {
     // closes only while it lives.
     const RewardType type = rewardType;
     engine::Ref<BuyItemView> self(this);
-    Pim::NativePlatform::Instance().ShowRewardVideoAd("购买道具", [type, self] {
-        if (LevelModel* model = LevelCtrl::Model()) {
-            if (type == RewardType::ChangeItem) model->ChangeBooms(model->ChangeBooms() + VIDEO_AMOUNT);
-            else model->Booms(model->Booms() + VIDEO_AMOUNT);
-        } else {
-            engine::Log::Error("BuyItemView: no level model to add the boosters to");
-        }
-        if (self && !self->IsClosing()) {
+    Pim::NativePlatform::Instance().ShowRewardVideoAd(
+        "购买道具",
+        [type, self] {
+            if (LevelModel* model = LevelCtrl::Model()) {
+                if (type == RewardType::ChangeItem) model->ChangeBooms(model->ChangeBooms() + VIDEO_AMOUNT);
+                else model->Booms(model->Booms() + VIDEO_AMOUNT);
+            } else {
+                engine::Log::Error("BuyItemView: no level model to add the boosters to");
+            }
+            if (self && !self->IsClosing()) {
+                self->StopCloseTimer();
+                self->CloseView();
+            }
+        },
+        [self] {
+            // No video, no boosters: the popup stays, and can be closed at once.
+            engine::Log::Warning("BuyItemView: the video could not be shown; no boosters are added");
+            if (!self || self->IsClosing()) return;
             self->StopCloseTimer();
-            self->CloseView();
-        }
-    });
+            if (self->CloseBtn) self->CloseBtn->SetActive(true);
+        });
 }
 
 void BuyItemView::ClickClose() {

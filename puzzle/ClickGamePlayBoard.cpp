@@ -10,6 +10,7 @@
 #include "frame/SoundManager.h"
 #include "host/NativePlatform.h"
 #include "puzzle/Block.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/Booster.h"
 #include "puzzle/CellLight.h"
 #include "puzzle/CellParticles.h"
@@ -275,23 +276,20 @@ engine::Routine ClickGamePlayView::DestroyBlock(engine::Ref<engine::SceneObject>
     }
     // The rewards start where the tapped block stood, before it goes back to its pool.
     const engine::Vec3 tapped = blockToDestroy ? blockToDestroy->GetTransform().Position() : engine::Vec3{};
-    int score = 0;
+    std::vector<int> tileScores;
     int colour = 0;
-    int k = 0;
     for (const Cells& layer : matches) {
         for (const auto& block : layer) {
             const int cell = CellOf(block.Get());
             if (cell < 0) continue;
             colour += GetDestoryCubeAmount(block.Get());
             PlayCubeSound(1);
-            const int t = DestroyTileEntity(block.Get(), cell);
-            k += 1;
-            score += levelConfig.width == 6 ? static_cast<int>(static_cast<double>(t) * k * 1.5) : t * k;
+            tileScores.push_back(DestroyTileEntity(block.Get(), cell));
         }
         co_await engine::WaitSeconds{LAYER_WAIT};
     }
     Pim::NativePlatform::Instance().TraceElementClick("消星星", "点击消除星星");
-    RewardClear(score, colour, tapped);
+    RewardClear(Quillon::Game::Common::ClearScore(tileScores, levelConfig.width), colour, tapped);
     boardRoutines.push_back(StartRoutine(ApplyGravityAsync()));
 }
 

@@ -6,6 +6,7 @@
 #include "frame/UIManager.h"
 #include "host/NativePlatform.h"
 #include "puzzle/Block.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/BombButton.h"
 #include "puzzle/BuyItemView.h"
 #include "puzzle/ClickGamePlayView.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using Quillon::Game::Common::Block;
 using Quillon::Game::Common::BlockType;
@@ -130,24 +132,21 @@ void ClickGamePlayView::ApplyBooster(engine::SceneObject* block) {
 }
 
 void ClickGamePlayView::DestroyBooster(engine::SceneObject* blockToDestroy) {
-    int score = 0;
     Cells blocksToDestroy;
     Cells usedBoosters;
     Pim::SoundManager::Instance().PlaySound(BOOM_SOUND);
     DestroyBoosterRecursive(blockToDestroy, blocksToDestroy, usedBoosters);
     const engine::Vec3 tapped = blockToDestroy ? blockToDestroy->GetTransform().Position() : engine::Vec3{};
-    int k = 0;
+    std::vector<int> tileScores;
     int colour = 0;
     for (const auto& element : blocksToDestroy) {
         const int cell = CellOf(element.Get());
         if (cell < 0) continue;
         colour += GetDestoryCubeAmount(element.Get());
         Pim::SoundManager::Instance().PlaySound(CUBE_SOUND);
-        const int t = DestroyTileEntity(element.Get(), cell);
-        k += 1;
-        score += levelConfig.width == 6 ? static_cast<int>(static_cast<double>(t) * k * 1.5) : t * k;
+        tileScores.push_back(DestroyTileEntity(element.Get(), cell));
     }
-    RewardClear(score, colour, tapped);
+    RewardClear(Quillon::Game::Common::ClearScore(tileScores, levelConfig.width), colour, tapped);
     boardRoutines.push_back(StartRoutine(ApplyGravityAsync()));
 }
 

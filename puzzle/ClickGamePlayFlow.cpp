@@ -141,6 +141,19 @@ void ClickGamePlayView::OpenWinPopup() {
     });
 }
 
+void ClickGamePlayView::ShowUnpaidSettlement() {
+    const LevelModel* model = LevelCtrl::Model();
+    const UnpaidSettlement* unpaid = model ? model->UnshownSettlement() : nullptr;
+    if (!unpaid) return;
+    const int stars = unpaid->stars;
+    engine::Ref<ClickGamePlayView> self(this);
+    Pim::UIManager::Instance().Show<SettleView>(SettleView::VIEW_NAME, [self, stars](SettleView* settle) {
+        if (!settle) return;
+        engine::SceneObject* box = self && self->levelStarBox ? &self->levelStarBox->Owner() : nullptr;
+        settle->SetPararm(stars, box);
+    });
+}
+
 void ClickGamePlayView::OnOpenLuckySlot() {
     Pim::NativePlatform::Instance().TraceElementClick(MAIN_PAGE, "主界面_老虎机");
     Pim::UIManager::Instance().Show<Pim::BaseUI>(SLOT_VIEW);

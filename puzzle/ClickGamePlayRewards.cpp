@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/SoundManager.h"
 #include "frame/TimeUtils.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/ClickGamePlayView.h"
 #include "puzzle/ScoreAwardText.h"
 #include "rewards/common/CurrencyCash.h"
@@ -70,11 +71,13 @@ void ClickGamePlayView::ShowScoreFly(int score, engine::Vec3 pos) {
     if (sceneViewCanvas) object->SetParent(sceneViewCanvas.Get(), true);
     object->GetTransform().SetLocalScale({1, 1, 1});
     if (award->text) award->text->SetText("+" + std::to_string(score));
-    const engine::Vec3 target = StarBar->GetProgressHeadPosition(score + gameState.score);
+    const engine::Vec3 target =
+        StarBar->GetProgressHeadPosition(Quillon::Game::Common::AddScore(gameState.score, score));
     engine::Ref<ClickGamePlayView> self(this);
     award->StartNewFlyProAnimation(target, SCORE_FLY_SECONDS, SCORE_SCALE_SECONDS, [self, score] {
         if (!self) return;
-        if (self->StarBar) self->StarBar->UpdateProgressBar(score + self->gameState.score);
+        if (self->StarBar)
+            self->StarBar->UpdateProgressBar(Quillon::Game::Common::AddScore(self->gameState.score, score));
         self->UpdateScore(score);
     });
 }
@@ -83,13 +86,13 @@ void ClickGamePlayView::UpdateScore(int score) {
     const int start = gameState.score;
     engine::Ref<engine::Text> label = CurScoreText;
     Pim::TimeUtils::IncreaseAnim(
-        start, start + score,
+        start, Quillon::Game::Common::AddScore(start, score),
         [label](int value) {
             if (label) label->SetText(std::to_string(value));
         },
         SCORE_COUNT_SECONDS)
         .SetTarget(this);
-    gameState.score = start + score;
+    gameState.score = Quillon::Game::Common::AddScore(start, score);
     const int digits = DecimalDigits(gameState.score);
     for (size_t i = 0; i < Scorebg.size(); ++i)
         if (Scorebg[i]) Scorebg[i]->SetActive(static_cast<int>(i) >= digits);

@@ -108,6 +108,7 @@ void ClickGamePlayView::Init() {
     gameStayTime = 50;
     ShowBoosterCounts();
     StartNewGame();
+    ShowUnpaidSettlement();
     StartTick();
 }
 
@@ -155,7 +156,10 @@ void ClickGamePlayView::NoticeUnplayableLevel() {
     Pim::UIManager::Instance().ShowToast(text);
 }
 
-void ClickGamePlayView::OnLevelComplete(const std::any& /*obj*/) { StartNewGame(); }
+void ClickGamePlayView::OnLevelComplete(const std::any& /*obj*/) {
+    StartNewGame();
+    ShowUnpaidSettlement();
+}
 
 void ClickGamePlayView::PauseLevel(const std::any& /*obj*/) {
     engine::Log::Info("游戏暂停");

@@ -176,6 +176,8 @@ public:
     // Waits the end sweep's pause, then opens the settlement.
     engine::Routine OpenWinPopupAsync();
     void OpenWinPopup();
+    // Shows again the settlement an earlier run left unpaid, if any, over the level just started.
+    void ShowUnpaidSettlement();
     void OnOpenLuckySlot();
     void OnOpenWinCard();
     // Starts the tick (first call after 1 s, then every second) and stops it; both for the view hooks.

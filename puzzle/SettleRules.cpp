@@ -7,10 +7,12 @@
 
 namespace Quillon::Game::Common {
 
-int SegmentUnder(std::span<const SegmentSpan> segments, float x) {
-    for (size_t i = 0; i < segments.size(); ++i)
-        if (segments[i].x <= x && x <= segments[i].x + segments[i].width) return static_cast<int>(i);
-    return 0;
+int SegmentUnder(std::span<const float> leftEdges, float x) {
+    // The last segment that starts at or left of x; a pointer never falls between two.
+    int under = 0;
+    for (size_t i = 1; i < leftEdges.size(); ++i)
+        if (leftEdges[i] <= x) under = static_cast<int>(i);
+    return under;
 }
 
 int MultipleOf(int index) {

@@ -20,6 +20,7 @@
 #include "state/LevelCtrl.h"
 #include "state/UserModel.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,8 @@ namespace {
 constexpr const char* PAGE = "消星星";
 constexpr const char* VICTORY_SOUND = "Audio/Sound/victory";
 constexpr const char* MODEL_NAME = "点消结算";
+constexpr const char* PLAIN_REWARD = "点消结算奖励";
+constexpr const char* DOUBLE_REWARD = "点消结算翻倍奖励";
 constexpr float HANDLE_END = 318;
 constexpr float HANDLE_SWEEP_SECONDS = 0.7f;
 constexpr float PLAIN_CLAIM_DELAY = 2;
@@ -40,12 +43,29 @@ constexpr int STAR_SPREAD = 130;
 
 std::string RewardText(double amount) { return Pim::UnitFormat::ToAuditCash(amount, true, "+", ""); }
 
-// The doubled reward's credit, owning its amount: the settlement has usually closed by the time a
-// video completes.
-void GrantDoubled(double total, const engine::Ref<engine::SceneObject>& from) {
-    Pim::NativePlatform::Instance().TracePageExposure(PAGE, "奖励翻倍");
+// Pays the settlement of level once: the first credit of it is paid, a later one (a video reported
+// both failed and complete, a restart that found it paid) finds it gone. Owns what it needs, since
+// it usually runs after the settlement has closed.
+void Pay(int level, double amount, const char* rewardName, bool isDouble) {
+    LevelModel* model = LevelCtrl::Model();
+    if (model && !model->IsSettlementUnpaid(level)) {
+        engine::Log::Warning("SettleView: the settlement of level " + std::to_string(level) +
+                             " is paid already");
+        return;
+    }
+    Pim::UserModel::Instance().AddCash(amount, MODEL_NAME, rewardName, isDouble);
+    if (model) model->SettlementPaid(level);
+}
+
+void FlyAndPay(const engine::Ref<engine::SceneObject>& from, int level, double amount, const char* rewardName,
+               bool isDouble) {
     FlyReward(Pim::CurrencyType::Cash, from.Get(), CASH_ICONS,
-              [total] { Pim::UserModel::Instance().AddCash(total, MODEL_NAME, "点消结算翻倍奖励", true); });
+              [level, amount, rewardName, isDouble] { Pay(level, amount, rewardName, isDouble); });
+}
+
+void GrantDoubled(int level, double total, const engine::Ref<engine::SceneObject>& from) {
+    Pim::NativePlatform::Instance().TracePageExposure(PAGE, "奖励翻倍");
+    FlyAndPay(from, level, total, DOUBLE_REWARD, true);
 }
 
 void SetButtonsInteractable(engine::SceneObject* object, bool value) {
@@ -77,31 +97,43 @@ void SettleView::AdvanceProgress() {
         engine::Log::Error("SettleView: no level progress to advance");
         return;
     }
-    model->finishTimes(model->finishTimes() + 1);
-    model->passTotal(model->passTotal() + 1);
-    model->CurPass(model->CurPass() + 1);
-    model->SaveStar();
+    model->WinLevel(std::nullopt);
 }
 
 void SettleView::OnAwake() {
     multiple.assign(Quillon::Game::Common::SETTLE_MULTIPLES.begin(),
                     Quillon::Game::Common::SETTLE_MULTIPLES.end());
-    AdvanceProgress();
-    const LevelModel* model = LevelCtrl::Model();
+    LevelModel* model = LevelCtrl::Model();
     Pim::NativePlatform& host = Pim::NativePlatform::Instance();
+    // A settlement an earlier run left unpaid is shown again as it was; otherwise the level just
+    // won is counted and its reward drawn.
+    const UnpaidSettlement* unpaid = model ? model->UnshownSettlement() : nullptr;
+    if (unpaid) {
+        settledLevel = unpaid->level;
+        reward = unpaid->reward;
+        curStar = unpaid->stars;
+        model->MarkSettlementShown(settledLevel);
+        engine::Log::Info("SettleView: the unpaid settlement of level " + std::to_string(settledLevel) +
+                          " is shown again");
+    } else {
+        settledLevel = model ? model->passTotal() + 1 : 1;
+        const Pim::LevelRewardData range =
+            Pim::ConfigManager::Instance().levelRewardConfig.GetRewardRange(settledLevel);
+        reward = Quillon::Game::Common::RoundCents(engine::Random::Range(range.Min, range.Max));
+        if (model) model->WinLevel(reward);
+    }
     host.TracePageExposure(PAGE, "消星星获取奖励弹窗");
-    const int level = model ? model->passTotal() : 1;
-    const Pim::LevelRewardData range = Pim::ConfigManager::Instance().levelRewardConfig.GetRewardRange(level);
-    reward = Quillon::Game::Common::RoundCents(engine::Random::Range(range.Min, range.Max));
     if (BaseRewardText) {
         BaseRewardText->Owner().SetActive(false);
         BaseRewardText->SetText(RewardText(reward));
     }
     if (videoBtn) videoBtn->SetActive(needVideo);
-    engine::Json param = engine::Json::object();
-    param["LevelStart_number"] = model ? model->startTimes() : 0;
-    param["LevelComplete_number"] = model ? model->finishTimes() : 0;
-    host.ReportEvent("level", param);
+    if (!unpaid) {
+        engine::Json param = engine::Json::object();
+        param["LevelStart_number"] = model ? model->startTimes() : 0;
+        param["LevelComplete_number"] = model ? model->finishTimes() : 0;
+        host.ReportEvent("level", param);
+    }
     Pim::SoundManager::Instance().PlaySound(VICTORY_SOUND);
     engine::Ref<engine::Text> plain = BaseRewardText;
     timerId = Pim::TimerManager::Instance().CallActionDelay(
@@ -109,10 +141,20 @@ void SettleView::OnAwake() {
             if (plain) plain->Owner().SetActive(true);
         },
         PLAIN_CLAIM_DELAY, 1, 0, engine::Ref<const engine::Object>(this));
+    // The multiplier stops where the player pressed, not where the pointer is when the button's
+    // delayed action runs.
+    if (videoBtn)
+        if (auto* press = videoBtn->GetComponent<Pim::AnimatedPress>()) {
+            engine::Ref<SettleView> self(this);
+            press->onPress().AddListener([self] {
+                if (self) self->FreezeMultiplier();
+            });
+        }
 }
 
 void SettleView::SetPararm(int star, engine::SceneObject* starBox) {
     curStar = star;
+    if (LevelModel* model = LevelCtrl::Model()) model->SetSettlementStars(settledLevel, star);
     starBoxObj = starBox;
     for (size_t i = 0; i < levelstars.size(); ++i)
         if (levelstars[i]) levelstars[i]->SetActive(static_cast<int>(i) < star);
@@ -138,20 +180,17 @@ void SettleView::OnClose() {
 
 int SettleView::SegmentUnderHandle() const {
     if (!handle) return 0;
-    std::vector<Quillon::Game::Common::SegmentSpan> spans;
-    spans.reserve(gears.size());
-    for (const auto& gear : gears) {
-        if (!gear) {
-            spans.push_back({1, -1});  // holds no point
-            continue;
-        }
-        const auto* rect = gear->GetComponent<engine::RectTransform>();
-        spans.push_back({gear->GetTransform().LocalPosition().x, rect ? rect->Rect().width : 0});
-    }
-    return Quillon::Game::Common::SegmentUnder(spans, handle->GetTransform().LocalPosition().x);
+    std::vector<float> edges;
+    edges.reserve(gears.size());
+    // A segment missing from the template is under no point.
+    for (const auto& gear : gears)
+        edges.push_back(gear ? gear->GetTransform().LocalPosition().x
+                             : std::numeric_limits<float>::infinity());
+    return Quillon::Game::Common::SegmentUnder(edges, handle->GetTransform().LocalPosition().x);
 }
 
-void SettleView::Update() {
+// After the tweens have moved the pointer, so the texts drawn are those of the pointer drawn.
+void SettleView::LateUpdate() {
     if (frozen) return;
     const int index = SegmentUnderHandle();
     if (index == curIndex) return;
@@ -179,12 +218,18 @@ bool SettleView::TakeClaim() {
     return true;
 }
 
+void SettleView::FreezeMultiplier() {
+    if (frozen) return;
+    frozen = true;
+    if (sequence) sequence.Pause();
+    curIndex = SegmentUnderHandle();
+    ShowMultiplied();
+}
+
 void SettleView::OnClickReceive() {
     if (!TakeClaim()) return;
     Pim::NativePlatform::Instance().TracePageExposure(PAGE, "增加固定奖励");
-    const double amount = reward;
-    FlyReward(Pim::CurrencyType::Cash, &Owner(), CASH_ICONS,
-              [amount] { Pim::UserModel::Instance().AddCash(amount, MODEL_NAME, "点消结算奖励", false); });
+    FlyAndPay(engine::Ref<engine::SceneObject>(&Owner()), settledLevel, reward, PLAIN_REWARD, false);
     StartRoutine(CloseSequence());
     Pim::NativePlatform::Instance().ShowInterstitialAd("结算页", {});
 }
@@ -192,19 +237,24 @@ void SettleView::OnClickReceive() {
 void SettleView::OnClickDoubleReceive() {
     if (!TakeClaim()) return;
     // What the player saw at the press is what the video earns.
-    frozen = true;
-    if (sequence) sequence.Pause();
-    curIndex = SegmentUnderHandle();
-    ShowMultiplied();
+    FreezeMultiplier();
     const double total =
         Quillon::Game::Common::RoundCents(reward * Quillon::Game::Common::MultipleOf(curIndex));
     engine::Ref<engine::SceneObject> from(&Owner());
+    const int level = settledLevel;
+    const double plain = reward;
     StartRoutine(CloseSequence());
     if (!needVideo) {
-        GrantDoubled(total, from);
+        GrantDoubled(level, total, from);
         return;
     }
-    Pim::NativePlatform::Instance().ShowRewardVideoAd("通关", [total, from] { GrantDoubled(total, from); });
+    // A video the host could not show still pays the plain reward.
+    Pim::NativePlatform::Instance().ShowRewardVideoAd(
+        "通关", [level, total, from] { GrantDoubled(level, total, from); },
+        [level, plain, from] {
+            engine::Log::Warning("SettleView: the video failed; the plain reward is paid");
+            FlyAndPay(from, level, plain, PLAIN_REWARD, false);
+        });
 }
 
 engine::Routine SettleView::CloseSequence() {

@@ -6,14 +6,18 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
+#include "frame/ButtonAnimated.h"
 
 #include <vector>
 
 // The settlement "Settle" of a won level. Created, it advances the player's progress and draws the
-// level's cash reward; a pointer sweeps over a bar of multipliers. The plain claim (shown after 2 s)
-// credits the reward, the doubled claim the reward times the multiplier under the pointer at the
-// press, after a rewarded video. The first claim ends the settlement: the level's stars fly to the
-// star box, the view closes and EVENT_LEVEL_COMPLETE starts the next level.
+// level's cash reward, which the progress record keeps as unpaid until it is credited (so a
+// settlement cut short by the app's end is shown again, as it was, by the next start); a pointer
+// sweeps over a bar of multipliers. The plain claim (shown after 2 s) credits the reward, the
+// doubled claim the reward times the multiplier under the pointer at the press, after a rewarded
+// video (the plain reward when the host says the video failed). The first claim ends the
+// settlement: the level's stars fly to the star box, the view closes and EVENT_LEVEL_COMPLETE starts
+// the next level.
 class SettleView : public Pim::BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "Settle";
@@ -37,8 +41,10 @@ public:
     int timerId = 0;
 
     // Counts a won level in the player's progress (finished, level number, levels today) and saves
-    // its stars; the settlement does it when created.
+    // its stars, without a settlement to pay.
     static void AdvanceProgress();
+    // The level number the settled win advanced to; it names the settlement in the record.
+    int SettledLevel() const { return settledLevel; }
 
     void SetPararm(int star, engine::SceneObject* starBox);
     void OnClickReceive();
@@ -54,16 +60,19 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void OnClose() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     // Shows reward × multiple[curIndex] on both multiplied texts.
     void ShowMultiplied();
+    // Stops the pointer and the multiplied texts where they are; the doubled claim pays them.
+    void FreezeMultiplier();
     // Takes the claim unless one was taken; false when it was.
     bool TakeClaim();
     engine::Routine CloseSequence();
 
     bool claimed = false;
+    int settledLevel = 0;
     // The pointer and its texts stay where the doubled claim's press left them.
     bool frozen = false;
 };

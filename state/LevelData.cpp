@@ -1,5 +1,7 @@
 #include "state/LevelData.h"
 
+#include "engine/template/ContainerCodecs.h"
+
 const engine::FieldSet<LevelData>& LevelData::Fields() {
     static const auto fields = engine::FieldSet<LevelData>()
                                    .Add("level", &LevelData::level)
@@ -11,6 +13,7 @@ const engine::FieldSet<LevelData>& LevelData::Fields() {
                                    .Add("cashReceive", &LevelData::cashReceive)
                                    .Add("startTimes", &LevelData::startTimes)
                                    .Add("finishTimes", &LevelData::finishTimes)
-                                   .Add("curPass", &LevelData::curPass);
+                                   .Add("curPass", &LevelData::curPass)
+                                   .Add("unpaidSettles", &LevelData::unpaidSettles);
     return fields;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/template/FieldSet.h"
 #include "state/ModelData.h"
+#include "state/UnpaidSettlement.h"
+
+#include <vector>
 
 // The puzzle progress record, "LevelModel". A new player is at level 1 with one bomb and one
 // change-all.
@@ -16,6 +19,8 @@ struct LevelData : Pim::ModelData {
     int startTimes = 0;
     int finishTimes = 0;
     int curPass = 0;
+    // Won levels whose settlement is not paid yet, oldest first.
+    std::vector<UnpaidSettlement> unpaidSettles;
 
     static const engine::FieldSet<LevelData>& Fields();
 };

@@ -3,6 +3,8 @@
 #include "frame/EventID.h"
 #include "frame/EventManager.h"
 
+#include <algorithm>
+
 void LevelModel::Set(int LevelData::*field, int value) {
     data.*field = value;
     Save();
@@ -37,7 +39,56 @@ void LevelModel::SaveStar() {
 
 void LevelModel::ReSetCurPass() { CurPass(0); }
 
+int LevelModel::WinLevel(std::optional<double> reward) {
+    data.finishTimes += 1;
+    data.level += 1;
+    data.curPass += 1;
+    const int stars = curBoxStar;
+    data.Stars += stars;
+    data.CurStars += stars;
+    curBoxStar = 0;
+    if (reward) {
+        data.unpaidSettles.push_back({data.level, stars, *reward});
+        shownSettlements.insert(data.level);
+    }
+    Save();
+    return data.level;
+}
+
+UnpaidSettlement* LevelModel::FindSettlement(int level) {
+    const auto found = std::find_if(data.unpaidSettles.begin(), data.unpaidSettles.end(),
+                                    [level](const UnpaidSettlement& kept) { return kept.level == level; });
+    return found == data.unpaidSettles.end() ? nullptr : &*found;
+}
+
+const UnpaidSettlement* LevelModel::UnshownSettlement() const {
+    for (const UnpaidSettlement& kept : data.unpaidSettles)
+        if (!shownSettlements.contains(kept.level)) return &kept;
+    return nullptr;
+}
+
+bool LevelModel::IsSettlementUnpaid(int level) const {
+    return std::any_of(data.unpaidSettles.begin(), data.unpaidSettles.end(),
+                       [level](const UnpaidSettlement& kept) { return kept.level == level; });
+}
+
+void LevelModel::SetSettlementStars(int level, int stars) {
+    UnpaidSettlement* kept = FindSettlement(level);
+    if (!kept || kept->stars == stars) return;
+    kept->stars = std::clamp(stars, 0, 3);
+    Save();
+}
+
+void LevelModel::SettlementPaid(int level) {
+    if (std::erase_if(data.unpaidSettles,
+                      [level](const UnpaidSettlement& kept) { return kept.level == level; }))
+        Save();
+}
+
 void LevelModel::Init() {
+    if (std::erase_if(data.unpaidSettles,
+                      [](const UnpaidSettlement& kept) { return kept.level < 1 || !(kept.reward > 0); }))
+        Save();
     boosters[BoosterType::Dynamite] = data.Booms;
     boosters[BoosterType::ResetItem] = data.ChangeBooms;
 }

@@ -5,6 +5,8 @@
 #include "state/LevelData.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 // The player's puzzle progress over its record "LevelModel". Each property reads its field; each
 // write stores the value and saves the record at once. The stars of the level being played are
@@ -40,10 +42,27 @@ public:
     void CurPass(int value);
 
     void AddboxStar() { curBoxStar += 1; }
+    // Counts a won level: finished, the level number and levels today go up by one and the level's
+    // stars move to both totals. With a reward, the settlement is also kept as unpaid, for the new
+    // level number, until SettlementPaid; all of it in one save. Returns the new level number.
+    int WinLevel(std::optional<double> reward);
+    // The oldest unpaid settlement that this run has not shown yet (one left by an earlier run
+    // that ended before paying it), or nullptr.
+    const UnpaidSettlement* UnshownSettlement() const;
+    // Marks the settlement of level as shown in this run, so it is not offered again until the
+    // next start.
+    void MarkSettlementShown(int level) { shownSettlements.insert(level); }
+    // Whether the settlement of level is still to be paid.
+    bool IsSettlementUnpaid(int level) const;
+    // Keeps the stars the settlement of level shows.
+    void SetSettlementStars(int level, int stars);
+    // Forgets the settlement of level, once its reward has been credited.
+    void SettlementPaid(int level);
     // Adds the level's stars to both totals and starts the next level's count from zero.
     void SaveStar();
     void ReSetCurPass();
-    // Takes the booster stocks into the table.
+    // Takes the booster stocks into the table, and drops kept settlements that pay nothing (a
+    // stored one out of range has already been reported and read as 0).
     void Init();
 
 private:
@@ -51,4 +70,8 @@ private:
     friend std::unique_ptr<M> Pim::MakeModel();
     LevelModel() : BaseModel("LevelModel") {}
     void Set(int LevelData::*field, int value);
+    UnpaidSettlement* FindSettlement(int level);
+
+    // The levels whose settlement this run has shown; a fresh run shows the unpaid ones again.
+    std::set<int> shownSettlements;
 };

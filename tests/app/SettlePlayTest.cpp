@@ -44,4 +44,44 @@ TEST_F(SettlePlayTest, TheDoubledClaimIsCreditedWhenTheHostReportsTheVideoLateAn
     EXPECT_EQ(CallsOf(ReadDump("again.json"), "AddCash"), 1) << "a second report credits nothing more";
 }
 
+// The app killed while a settlement waits for its claim, or while the claimed cash is flying:
+// the next start shows the same settlement again, it pays once, and the level advances once.
+struct KillCase {
+    const char* name;
+    const char* beforeKill;
+};
+
+class SettleKillTest : public SettlePlayTest, public testing::WithParamInterface<KillCase> {};
+
+TEST_P(SettleKillTest, TheNextStartShowsTheUnpaidSettlementAgainAndItPaysOnce) {
+    const std::string settle = "GameRoot/GUI/UIRoot/ViewLayer/Settle";
+    ASSERT_EQ(Play(std::string("wait 2\nopen Settle\n") + GetParam().beforeKill + "quit\n"), 0) << errors;
+    ASSERT_EQ(Play("wait 3\ndump " + (dir.Path() / "shown.json").string() + "\ntap " + settle +
+                   "/Panel/Video\nwait 3\ndump " + (dir.Path() / "paid.json").string() + "\n"),
+              0)
+        << errors;
+    ASSERT_EQ(Play("wait 3\ndump " + (dir.Path() / "again.json").string() + "\n"), 0) << errors;
+
+    const engine::Json shown = ReadDump("shown.json");
+    const engine::Json* view = runner_test::TreeNode(shown["tree"], settle);
+    ASSERT_NE(view, nullptr) << "the settlement is shown again";
+    EXPECT_EQ((*view)["active"], true);
+    EXPECT_EQ(CallsOf(shown, "AddCash"), 0);
+    const engine::Json paid = ReadDump("paid.json");
+    EXPECT_EQ(CallsOf(paid, "AddCash"), 1);
+    EXPECT_EQ(paid["board"]["level"], 2) << "the level advanced once";
+    const engine::Json again = ReadDump("again.json");
+    EXPECT_EQ(runner_test::TreeNode(again["tree"], settle), nullptr) << "nothing is left to settle";
+    EXPECT_EQ(CallsOf(again, "AddCash"), 0);
+    EXPECT_EQ(again["board"]["level"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, SettleKillTest,
+    testing::Values(KillCase{"BeforeTheClaim", "wait 1\n"},
+                    KillCase{"WhileThePlainRewardFlies",
+                             "wait 2.5\ntap GameRoot/GUI/UIRoot/ViewLayer/Settle/Panel/Plain\n"
+                             "wait 0.3\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace

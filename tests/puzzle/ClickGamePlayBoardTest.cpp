@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using puzzle_test::PuzzleViewTest;
 using Board = std::vector<std::string>;
 
@@ -38,6 +40,20 @@ TEST_F(ClickGamePlayBoardTest, ATwoBlockClearOnASixWideBoardScoresSevenAndFiftee
     EXPECT_EQ(view->CurScoreText->GetText(), "22");
     EXPECT_EQ(CashCredits(), 1);
     EXPECT_NEAR(host->balance, 0.022, 1e-6);
+}
+
+TEST_F(ClickGamePlayBoardTest, AClearWhoseScorePassesThirtyTwoBitsPaysNoDebitAndNothingAboveTheBound) {
+    // Three elements of a billion points: 1e9 + 2e9 + 3e9 does not fit an int.
+    WriteAsset("game_configuration.json", R"({"defaultTileScore": 1000000000})");
+    ASSERT_NE(Open({"11123", "23451"}), nullptr);
+    Tap(0, 0);
+    Seconds(2);
+    for (const std::string& call : host->calls)
+        EXPECT_FALSE(call.rfind("AddCash -", 0) == 0) << "a debit: " << call;
+    EXPECT_EQ(CashCredits(), 0) << "one clear never pays more than the bound";
+    EXPECT_NEAR(host->balance, 0, 1e-9);
+    EXPECT_EQ(view->gameState.score, std::numeric_limits<int>::max()) << "the score is held, not wrapped";
+    EXPECT_EQ(Log().Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(ClickGamePlayBoardTest, ABlockWhoseOnlyLikeNeighbourIsDiagonalShakesAndReleasesTheBoard) {

@@ -211,6 +211,23 @@ TEST_F(ClickGamePlayBoostersTest, TheLastBombEmptiesTheStockAndTheNextPressOffer
     EXPECT_TRUE(view->boosterMode);
 }
 
+TEST_F(ClickGamePlayBoostersTest, AVideoTheHostCouldNotShowLeavesThePopupOpenAndClosableAndAddsNothing) {
+    ASSERT_NE(Open({"23452", "34523", "45233"}), nullptr);
+    Model().ChangeBooms(0);
+    view->ChangeAllBlockClick();
+    Frames(5);
+    BuyItemView* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    popup->GetItemClick();
+    ASSERT_TRUE(videoHost->videoFailed);
+    EXPECT_FALSE(popup->CloseBtn->ActiveSelf());
+    videoHost->videoFailed();
+    Seconds(1);
+    EXPECT_EQ(Popup(), popup) << "still open";
+    EXPECT_TRUE(popup->CloseBtn->ActiveSelf()) << "and the player can leave it at once";
+    EXPECT_EQ(Model().ChangeBooms(), 0);
+}
+
 TEST_F(ClickGamePlayBoostersTest, ClosingThePurchasePopupAddsNothingAndAsksForAnInterstitial) {
     ASSERT_NE(Open({"23452", "34523", "45233"}), nullptr);
     Model().ChangeBooms(0);

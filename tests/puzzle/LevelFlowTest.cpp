@@ -1,8 +1,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "frame/ButtonAnimated.h"
 #include "frame/EventID.h"
 #include "frame/EventManager.h"
+#include "frame/UnitFormat.h"
 #include "puzzle/ClickPlayRewardView.h"
 #include "puzzle/SettleView.h"
 #include "state/LevelCtrl.h"
@@ -226,13 +228,40 @@ TEST_P(SettlePointerTest, TheDoubledClaimPaysTheMultiplierUnderThePointerAtThePr
     EXPECT_NEAR(Credits()[0], GetParam().credited, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Segments, SettlePointerTest,
-                         testing::Values(PointerCase{"Fourth", 0, 3, 1.85},
-                                         PointerCase{"First", -300, 0, 0.74},
-                                         PointerCase{"Last", 300, 6, 0.74},
-                                         PointerCase{"Third", -100, 2, 1.48},
-                                         PointerCase{"PastTheBar", -330, 0, 0.74}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Segments, SettlePointerTest,
+    testing::Values(PointerCase{"Fourth", 0, 3, 1.85}, PointerCase{"First", -300, 0, 0.74},
+                    PointerCase{"Last", 300, 6, 0.74}, PointerCase{"Third", -100, 2, 1.48},
+                    PointerCase{"PastTheBar", -330, 0, 0.74},
+                    PointerCase{"LeftEdgeOfTheFourth", -318 + 3 * 636 / 7.0f, 3, 1.85},
+                    PointerCase{"JustLeftOfTheFourth", -318 + 3 * 636 / 7.0f - 0.5f, 2, 1.48},
+                    PointerCase{"LeftEdgeOfTheLast", -318 + 6 * 636 / 7.0f, 6, 0.74}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class SettlePhaseTest : public SettleViewTest, public testing::WithParamInterface<int> {};
+
+// The button runs its action 0.1 s after the tap, while the pointer sweeps about one segment; what
+// is paid is what the texts showed at the tap.
+TEST_P(SettlePhaseTest, ATapOnTheDoubledClaimPaysTheAmountShownAtTheTap) {
+    SettleView* settle = OpenSettle();
+    ASSERT_NE(settle, nullptr);
+    Seconds(1.4 * GetParam() / 12);
+    const std::string shown = settle->DoubleRewardText->GetText();
+    auto* press = settle->videoBtn->GetComponent<Pim::AnimatedPress>();
+    ASSERT_NE(press, nullptr);
+    press->OnPointerClick(engine::PointerEventData{});
+    EXPECT_EQ(settle->DoubleRewardText->GetText(), shown);
+    Seconds(0.2);
+    EXPECT_EQ(settle->DoubleRewardText->GetText(), shown) << "the texts stand still from the tap on";
+    EXPECT_EQ(settle->MultipleText->GetText(), shown);
+    EXPECT_EQ(CallsOf("ShowRewardVideoAd 通关"), 1);
+    VideoComplete();
+    Seconds(1.5);
+    ASSERT_EQ(Credits().size(), 1u);
+    EXPECT_EQ("+" + Pim::UnitFormat::ToCash(Credits()[0]), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, SettlePhaseTest, testing::Range(0, 12));
 
 TEST_F(SettleViewTest, ThePlainClaimAppearsAfterTwoSecondsAndTheReadingStopsAtThePress) {
     SettleView* settle = OpenSettle();
@@ -281,6 +310,37 @@ TEST_F(SettleViewTest, AVideoThatNeverCompletesCreditsNothingAndStillSettles) {
     EXPECT_FALSE(IsOpen(SettleView::VIEW_NAME));
     EXPECT_TRUE(completed);
     Pim::EventManager::removeEventListener(Pim::EventID::EVENT_LEVEL_COMPLETE, {}, this);
+}
+
+TEST_F(SettleViewTest, AVideoTheHostCouldNotShowPaysThePlainRewardOnce) {
+    SettleView* settle = OpenSettle();
+    ASSERT_NE(settle, nullptr);
+    PointAt(settle, 0);
+    settle->OnClickDoubleReceive();
+    Seconds(1.5);
+    EXPECT_FALSE(IsOpen(SettleView::VIEW_NAME));
+    Pim::Native::instance->OnHostMessage("VideoFailed", "");
+    Seconds(1.5);
+    VideoComplete();
+    Pim::Native::instance->OnHostMessage("VideoFailed", "");
+    Seconds(1.5);
+    ASSERT_EQ(Credits().size(), 1u);
+    EXPECT_NEAR(Credits()[0], 0.37, 1e-6) << "the plain reward, not the doubled one";
+    EXPECT_TRUE(LevelCtrl::Model()->data.unpaidSettles.empty());
+}
+
+TEST_F(SettleViewTest, TheRecordKeepsTheSettlementUnpaidUntilItsRewardLands) {
+    SettleView* settle = OpenSettle();
+    ASSERT_NE(settle, nullptr);
+    const LevelModel* model = LevelCtrl::Model();
+    EXPECT_EQ(model->data.unpaidSettles, (std::vector<UnpaidSettlement>{{2, 0, 0.37}}));
+    settle->SetPararm(2, nullptr);
+    EXPECT_EQ(model->data.unpaidSettles, (std::vector<UnpaidSettlement>{{2, 2, 0.37}}));
+    settle->OnClickReceive();
+    Seconds(1.5);
+    EXPECT_EQ(Credits().size(), 1u);
+    EXPECT_TRUE(model->data.unpaidSettles.empty());
+    EXPECT_EQ(model->passTotal(), 2);
 }
 
 TEST_F(SettleViewTest, APlainClaimThenADoubledOneInQuickSuccessionCreditsOnceAndClosesOnce) {

@@ -25,7 +25,7 @@ TEST_F(LevelModelTest, ANewPlayerIsAtLevelOneWithOneOfEachBoosterStoredAtOnce) {
     EXPECT_EQ(model.Booms(), 1);
     EXPECT_EQ(model.ChangeBooms(), 1);
     EXPECT_EQ(Stored(), R"({"level":1,"boxOpen":0,"CurStars":0,"Stars":0,"Booms":1,"ChangeBooms":1,)"
-                        R"("cashReceive":0,"startTimes":0,"finishTimes":0,"curPass":0})");
+                        R"("cashReceive":0,"startTimes":0,"finishTimes":0,"curPass":0,"unpaidSettles":[]})");
     EXPECT_EQ(model.boosters.at(BoosterType::Dynamite), 1);
     EXPECT_EQ(model.boosters.at(BoosterType::ResetItem), 1);
 }

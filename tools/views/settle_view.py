@@ -20,12 +20,14 @@ def stars():
 
 
 def bar():
+    # The segments lie edge to edge, so the pointer is always over exactly one; the gap between
+    # two is drawn inside each segment's own rectangle.
     segments = []
     for i, factor in enumerate(MULTIPLES):
-        segments.append(node(f"Gear{i}", rect(size=(SEGMENT - 4, 64), pos=(-BAR_HALF + i * SEGMENT + 2, 0),
-                                              pivot=(0, 0.5)),
-                             image("Atlas/Settle#segment", sliced=True, color=SEGMENT_COLOURS[factor]),
-                             children=[node("Label", rect((0, 0), (0, 0), anchor_max=(1, 1)),
+        segments.append(node(f"Gear{i}", rect(size=(SEGMENT, 64), pos=(-BAR_HALF + i * SEGMENT, 0), pivot=(0, 0.5)),
+                             children=[node("Fill", rect((0, 0), (-4, 0), anchor_max=(1, 1)),
+                                            image("Atlas/Settle#segment", sliced=True, color=SEGMENT_COLOURS[factor])),
+                                       node("Label", rect((0, 0), (0, 0), anchor_max=(1, 1)),
                                             text(f"x{factor}", 32, WHITE))]))
     pointer = node("Handle", rect(size=(50, 58), pos=(-BAR_HALF, 50)), image("Atlas/Settle#pointer"))
     return node("Bar", rect((0.5, 0.5), (2 * BAR_HALF + 16, 84), (0, -84)),
