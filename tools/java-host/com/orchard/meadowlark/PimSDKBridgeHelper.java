@@ -12,7 +12,9 @@ import java.util.Map;
  *   javac -d build/java-host tools/java-host/com/orchard/meadowlark/PimSDKBridgeHelper.java
  *   ./dev play --java-host build/java-host
  *
- * The entrance is read from the system property pim.entrance (Puzzle when unset).
+ * The entrance is read from the system property pim.entrance (Puzzle when unset). With the system
+ * property pim.videoFails set to true, every rewarded video fails to show and is answered with
+ * "VideoFailed" instead of "VideoComplete", as when the advertisement network has nothing to show.
  */
 public final class PimSDKBridgeHelper {
     private static final String RECEIVER = "Native";
@@ -62,6 +64,11 @@ public final class PimSDKBridgeHelper {
     }
 
     public static void showRewardVideoAd(String sceneName) {
+        if (Boolean.getBoolean("pim.videoFails")) {
+            say("rewarded video for " + sceneName + ": none to show");
+            answerLater("VideoFailed");
+            return;
+        }
         say("rewarded video for " + sceneName);
         answerLater("VideoComplete");
     }
