@@ -3,6 +3,9 @@
 #include "engine/template/ContainerCodecs.h"
 #include "state/ConfigTable.h"
 
+#include <cfloat>
+#include <climits>
+
 namespace Pim {
 
 const engine::FieldSet<CommonRewardData>& CommonRewardData::Fields() {
@@ -10,7 +13,9 @@ const engine::FieldSet<CommonRewardData>& CommonRewardData::Fields() {
                                    .Add("ID", &CommonRewardData::ID)
                                    .Add("RewardType", &CommonRewardData::RewardType)
                                    .Add("Min", &CommonRewardData::Min)
+                                   .Range(0, FLT_MAX)
                                    .Add("Max", &CommonRewardData::Max)
+                                   .Range(0, FLT_MAX)
                                    .Add("Icon", &CommonRewardData::Icon)
                                    .Add("AuditIcon", &CommonRewardData::AuditIcon)
                                    .Add("Weight", &CommonRewardData::Weight);

@@ -4,6 +4,9 @@
 #include "state/ConfigTable.h"
 #include "state/RangeRule.h"
 
+#include <cfloat>
+#include <climits>
+
 namespace Pim {
 
 const engine::FieldSet<LevelRewardData>& LevelRewardData::Fields() {
@@ -12,7 +15,9 @@ const engine::FieldSet<LevelRewardData>& LevelRewardData::Fields() {
                                    .Add("LevelMin", &LevelRewardData::LevelMin)
                                    .Add("LevelMax", &LevelRewardData::LevelMax)
                                    .Add("Min", &LevelRewardData::Min)
-                                   .Add("Max", &LevelRewardData::Max);
+                                   .Range(0, FLT_MAX)
+                                   .Add("Max", &LevelRewardData::Max)
+                                   .Range(0, FLT_MAX);
     return fields;
 }
 

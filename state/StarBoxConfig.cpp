@@ -4,6 +4,9 @@
 #include "state/ConfigTable.h"
 #include "state/RangeRule.h"
 
+#include <cfloat>
+#include <climits>
+
 namespace Pim {
 
 const engine::FieldSet<StarBoxData>& StarBoxData::Fields() {
@@ -20,6 +23,7 @@ const engine::FieldSet<StarBoxRewardData>& StarBoxRewardData::Fields() {
     static const auto fields = engine::FieldSet<StarBoxRewardData>()
                                    .Add("ID", &StarBoxRewardData::ID)
                                    .Add("Reward", &StarBoxRewardData::Reward)
+                                   .Range(0, INT_MAX)
                                    .Add("Weight", &StarBoxRewardData::Weight)
                                    .Add("Icon", &StarBoxRewardData::Icon)
                                    .Add("AuditIcon", &StarBoxRewardData::AuditIcon)

@@ -69,6 +69,9 @@ TEST_F(ConfigTablesTest, ABrokenTableIsLoggedWithItsReasonAndStaysEmpty) {
         {"a string for a number", R"({"LevelRewardConfig": {"1": {"Min": "low"}}})",
          "member \"LevelRewardConfig.1.Min\""},
         {"not an object", R"([1])", "not a JSON object"},
+        {"a negative reward",
+         R"({"LevelRewardConfig": {"1": {"LevelMin": 1, "LevelMax": 9, "Min": -2.19, "Max": 1}}})",
+         "member \"LevelRewardConfig.1.Min\""},
         {"nested too deep", "{\"LevelRewardConfig\": " + std::string(100, '['),
          "nested deeper than 64 levels"},
     };
@@ -90,6 +93,30 @@ TEST_F(ConfigTablesTest, ABrokenTableIsLoggedWithItsReasonAndStaysEmpty) {
     EXPECT_EQ(Log().Texts(engine::LogLevel::Error),
               std::vector<std::string>{
                   "解析 StarBoxConfig 配置异常: the resource Config/StarBoxConfig is missing"});
+}
+
+TEST_F(ConfigTablesTest, EveryRewardTableRefusesANegativeAmountWithItsLine) {
+    struct Case {
+        const char* table;
+        const char* json;
+        bool (*load)();
+    };
+    const Case cases[] = {
+        {"CommonRewardConfig", R"({"CommonRewardConfig": {"1": {"RewardType": 1, "Min": 0.1, "Max": -3}}})",
+         [] { return Pim::CommonRewardConfig::Load().loaded; }},
+        {"StarBoxConfig", R"({"Rewards": {"1": {"ID": 1, "Reward": -50, "Type": 1}}})",
+         [] { return Pim::StarBoxConfig::Load().loaded; }},
+        {"TurnTabRewardConfig", R"({"TurnTabRewardConfig": [{"ID": 1, "Reward": -1.5, "Type": 2}]})",
+         [] { return Pim::TurnTabRewardConfig::Load().loaded; }},
+    };
+    for (const Case& c : cases) {
+        Log().Clear();
+        Write(c.table, c.json);
+        EXPECT_FALSE(c.load()) << c.table;
+        const auto errors = Log().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.table;
+        EXPECT_EQ(errors[0].rfind("解析 " + std::string(c.table) + " 配置异常: ", 0), 0u) << errors[0];
+    }
 }
 
 TEST_F(ConfigTablesTest, TheShippedTablesLoadAndKeepTheirFileOrder) {
