@@ -441,7 +441,7 @@ TEST_P(ClickPlayRewardTest, ThePopupShowsWhatItAdds) {
     }
     EXPECT_EQ(model->Booms() - booms, c.booms);
     EXPECT_EQ(model->ChangeBooms() - changes, c.changes);
-    EXPECT_NEAR(Pim::UserModel::Instance().coin(), c.coins, 1e-4);
+    EXPECT_EQ(Pim::UserModel::Instance().coin(), c.coins) << "whole coins, exactly";
     EXPECT_EQ(CallsOf("ShowInterstitialAd 普通奖励弹窗"), 1);
 }
 
@@ -449,7 +449,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ClickPlayRewardTest,
                          testing::Values(PopupCase{"Cash", 1, "0.125", "+0.13", 0.13, 0, 0, 0},
                                          PopupCase{"ChangeItem", 2, "2.7", "+2", 0, 0, 2, 0},
                                          PopupCase{"BoomItem", 3, "1.99", "+1", 0, 1, 0, 0},
-                                         PopupCase{"Coin", 4, "35", "+35", 0, 0, 0, 35}),
+                                         PopupCase{"Coin", 4, "35", "+35", 0, 0, 0, 35},
+                                         PopupCase{"CoinBetweenWholes", 4, "35.00651", "+35", 0, 0, 0, 35},
+                                         PopupCase{"CoinRoundedUp", 4, "12.5", "+13", 0, 0, 0, 13}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
