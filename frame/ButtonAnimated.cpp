@@ -45,7 +45,7 @@ void AnimatedPress::Press() {
                       .Append(engine::Tween::Scale(&Owner(), 0.9f, 0.05f))
                       .Append(engine::Tween::Scale(&Owner(), 1.0f, 0.1f).SetEase(engine::Ease::OutBack));
     }
-    m_onPress.Invoke();
+    pressed.Invoke();
     StartRoutine(InvokeLater());
 }
 

@@ -14,7 +14,7 @@ namespace Pim {
 
 // What both animated buttons share: a primary click, while interactable and not locked, locks
 // the button for 0.5 s and presses it; the press sets the animator's trigger (a button without an
-// animator squeezes itself briefly instead), raises onPress at once and runs onClick 0.1 s later,
+// animator squeezes itself briefly instead), raises pressed at once and runs onClick 0.1 s later,
 // so the player sees the press before the screen changes.
 class AnimatedPress : public engine::Component, public engine::PointerClickHandler {
 public:
@@ -24,12 +24,11 @@ public:
     ButtonClickedEvent m_onClick;
     // Raised at the press itself, for what must stand still at the moment of the tap (onClick
     // comes 0.1 s later).
-    ButtonClickedEvent m_onPress;
+    ButtonClickedEvent pressed;
     engine::Ref<engine::Animator> buttonAnimator;
     bool blockInput = false;
 
     ButtonClickedEvent& onClick() { return m_onClick; }
-    ButtonClickedEvent& onPress() { return m_onPress; }
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
 protected:

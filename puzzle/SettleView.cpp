@@ -146,7 +146,7 @@ void SettleView::OnAwake() {
     if (videoBtn)
         if (auto* press = videoBtn->GetComponent<Pim::AnimatedPress>()) {
             engine::Ref<SettleView> self(this);
-            press->onPress().AddListener([self] {
+            press->pressed.AddListener([self] {
                 if (self) self->FreezeMultiplier();
             });
         }

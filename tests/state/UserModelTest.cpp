@@ -111,17 +111,18 @@ TEST_F(UserModelTest, ARewardThatWouldBeADebitOrTooLargeIsRefusedAndNothingChang
     wallet.Initialize();
     host->balance = 2;
     wallet.coin(5);
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double INF = std::numeric_limits<double>::infinity();
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
     struct Case {
         const char* what;
         bool cash;
         double amount;
     };
     const Case cases[] = {
-        {"negative cash", true, -2.19},   {"NaN cash", true, NaN},          {"infinite cash", true, INF},
-        {"cash above 100", true, 100.01}, {"negative coins", false, -1000}, {"NaN coins", false, NaN},
-        {"infinite coins", false, INF},
+        {"negative cash", true, -2.19},      {"NaN cash", true, NOT_A_NUMBER},
+        {"infinite cash", true, INFINITE},   {"cash above 100", true, 100.01},
+        {"negative coins", false, -1000},    {"NaN coins", false, NOT_A_NUMBER},
+        {"infinite coins", false, INFINITE},
     };
     for (const Case& c : cases) {
         Log().Clear();
