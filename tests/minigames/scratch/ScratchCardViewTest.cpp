@@ -1,4 +1,5 @@
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameComponents.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -331,6 +334,86 @@ TEST_F(ScratchCardViewTest, TheCountersStartFromTheExactBalancesAndACoinPrizeRea
         return;
     }
     GTEST_SKIP() << "no coin prize was drawn in a day's cards";
+}
+
+// Rewards the table refuses (a debit) never reach the wallet, and a coin prize is the whole number
+// of coins its headline, its pop-up, the wallet and the counter all show.
+TEST_F(ScratchCardViewTest, ARefusedTableRewardIsNeverPaidAndACoinPrizeArrivesAsTheWholeCoinsShown) {
+    const engine::Json table = {{"Config",
+                                 {{"1",
+                                   {{"ScratchCardId", 1},
+                                    {"ScratchCardType", 2},
+                                    {"UnlockDay", 1},
+                                    {"SecondGoldReward", {21}},
+                                    {"SecondUSDReward", {22}},
+                                    {"ThirdGoldReward", {31}},
+                                    {"ThirdUSDReward", {32}}}}}},
+                                {"Reward",
+                                 {{"21", {{"RewardId", 21}, {"RewardType", 1}, {"Reward", -1000}}},
+                                  {"22", {{"RewardId", 22}, {"RewardType", 2}, {"Reward", 0.3}}},
+                                  {"31", {{"RewardId", 31}, {"RewardType", 1}, {"Reward", 49.6}}},
+                                  {"32", {{"RewardId", 32}, {"RewardType", 2}, {"Reward", -0.05}}}}},
+                                {"General",
+                                 {{"MaxScratchTimes", {{"Key", "MaxScratchTimes"}, {"Value", 8}}},
+                                  {"MaxThirdReward", {{"Key", "MaxThirdReward"}, {"Value", 2}}},
+                                  {"CashRate", {{"Key", "CashRate"}, {"Value", 1}}}}}};
+    testing_support::TempDir tables;
+    std::filesystem::create_directories(tables.Path() / "Config");
+    std::ofstream(tables.Path() / "Config" / "ScratchCardConfig.json") << engine::DumpJson(table);
+    const std::filesystem::path shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(tables.Path());
+    Log().Clear();
+    Pim::PimScratchCardConfig::Instance().Initialize();
+    engine::Resources::SetRoot(shipped);
+    EXPECT_EQ(
+        Log().Texts(engine::LogLevel::Error),
+        (std::vector<std::string>{"PimScratchCardConfig: the reward 21 of Config/ScratchCardConfig has the "
+                                  "Reward -1000, which is negative; it is refused and never drawn",
+                                  "PimScratchCardConfig: the reward 32 of Config/ScratchCardConfig has the "
+                                  "Reward -0.05, which is negative; it is refused and never drawn"}));
+    engine::PreferenceStore::Instance().DeleteKey("pim_scratchcard_data");
+    Pim::PimScratchCardModel::Instance().Dispose();
+    Pim::PimScratchCardModel::Instance().Initialize();
+    Pim::UserModel& wallet = Pim::UserModel::Instance();
+    wallet.coin(1000);
+
+    Pim::PimScratchCardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Pim::ScratchCardUI& card = Card(*view);
+    int coinPrizes = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (card.State() == ScratchScreenState::Video || card.State() == ScratchScreenState::Cooling) {
+            Seconds(Pim::PimScratchCardModel::Instance().coolingTime() + 1.5);
+            card.OnUnlock();
+            scratchHost->videos.back().second();
+        }
+        ASSERT_EQ(card.State(), ScratchScreenState::Card) << i << LogText();
+        const Pim::PlayerRewardModel prize = *card.rewardModel;
+        const std::string headline = card.rewardValueText->GetText();
+        const std::string popup = card.rewardText->GetText();
+        const double coins = wallet.coin();
+        host->calls.clear();
+        Scratch(*view);
+        Seconds(UNTIL_NEXT_CARD);
+        if (prize.rewardType == Pim::ScratchCardRewardType::Gold) {
+            ++coinPrizes;
+            EXPECT_FLOAT_EQ(prize.rewardValue, 50);
+            EXPECT_EQ(headline, "50") << "the card's largest coin prize";
+            EXPECT_EQ(popup, "50");
+            EXPECT_DOUBLE_EQ(wallet.coin(), coins + 50);
+            EXPECT_EQ(card.rewardGoldText->goldText->GetText(), Pim::UnitFormat::ToWholeCoins(wallet.coin()));
+            EXPECT_TRUE(Calls("AddCash").empty());
+        } else {
+            EXPECT_FLOAT_EQ(prize.rewardValue, 0.3f);
+            EXPECT_EQ(headline, "0.30");
+            EXPECT_EQ(Calls("AddCash"),
+                      std::vector<std::string>{"AddCash " +
+                                               engine::DumpJson(engine::Json(static_cast<double>(0.3f)))});
+            EXPECT_DOUBLE_EQ(wallet.coin(), coins);
+        }
+    }
+    EXPECT_GT(coinPrizes, 0);
+    EXPECT_DOUBLE_EQ(wallet.coin(), 1000 + 50.0 * coinPrizes) << "no debit";
 }
 
 TEST(ScratchCardLayoutTest, WinningCellsShowTheLevelsIconsAndDecoysAreUsedTwiceAtMost) {
