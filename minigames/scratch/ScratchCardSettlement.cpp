@@ -57,7 +57,7 @@ void ScratchCardUI::OnCompleteCallback(float /*progress*/) {
         if (highlight) highlight->SetActive(true);
     Celebrate(reward);
     ShowRewardPopup(reward);
-    if (ScratchCardManager* manager = Manager()) manager->trackScratchCardNum();
+    ScratchCardManager::trackScratchCardNum();
 }
 
 void ScratchCardUI::Fireworks(double delay) {

@@ -1,5 +1,6 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Resources.h"
+#include "engine/template/Record.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameComponents.h"
@@ -218,6 +219,36 @@ TEST_F(ScratchCardViewTest, AfterTwoFreeCardsTheVideoPromptGrantsThreeAndDrawsTh
         R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1})");
     EXPECT_EQ(Pim::PimScratchCardModel::Instance().data().freeTimes, 3);
     EXPECT_TRUE(Surface(*view).InputEnabled()) << "the card change renewed the cover and allowed scratching";
+}
+
+// The video's cards belong to the player, not to the view that asked for them.
+TEST_F(ScratchCardViewTest, AVideoWatchedAfterTheViewClosedStillGrantsItsCardsAndIsReported) {
+    Pim::PimScratchCardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        Scratch(*view);
+        Seconds(UNTIL_NEXT_CARD);
+    }
+    ASSERT_EQ(Card(*view).State(), ScratchScreenState::Video);
+    Card(*view).OnUnlock();
+    ASSERT_EQ(scratchHost->videos.size(), 1u);
+    view->OnClickCloseView();
+    Frames(3);
+    ASSERT_FALSE(Pim::UIManager::Instance().IsOpen(Pim::PimScratchCardView::VIEW_NAME));
+    host->calls.clear();
+
+    scratchHost->videos[0].second();
+    const Pim::ScratchCardData& record = Pim::PimScratchCardModel::Instance().data();
+    EXPECT_EQ(record.freeTimes, 3);
+    EXPECT_EQ(record.unlockTimes, 1);
+    EXPECT_EQ(engine::PreferenceStore::Instance().GetString("pim_scratchcard_data"),
+              engine::WriteRecordText(record))
+        << "the grant is saved";
+    EXPECT_EQ(
+        host->calls,
+        std::vector<std::string>{
+            R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1})"});
+    EXPECT_FALSE(record.pendingReward) << "no card is drawn without a view to show it";
 }
 
 TEST_F(ScratchCardViewTest, TheFifthCardLeadsToTheCountdownWhichEndsInTheVideoButton) {
