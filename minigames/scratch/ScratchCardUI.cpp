@@ -221,8 +221,9 @@ void ScratchCardUI::ChangeUI(const PlayerRewardModel& reward) {
     const bool coin = reward.rewardType == ScratchCardRewardType::Gold;
     const bool third = reward.rewardLevel == RewardLevel::Third;
     needFirework = reward.rewardLevel == RewardLevel::First || third;
+    // The headline's icon says the currency of its amount, as the pop-up's does.
     if (rewardIconImage) {
-        rewardIconImage->SetSprite(USDIconSprite);
+        rewardIconImage->SetSprite(coin ? GoldIconSprite : USDIconSprite);
         rewardIconImage->SetNativeSize();
     }
     ShowOwner(SettlementGoldAnimation, coin && !third);

@@ -422,6 +422,7 @@ TEST_F(ScratchCardViewTest, ARefusedTableRewardIsNeverPaidAndACoinPrizeArrivesAs
         const Pim::PlayerRewardModel prize = *card.rewardModel;
         const std::string headline = card.rewardValueText->GetText();
         const std::string popup = card.rewardText->GetText();
+        const engine::Sprite* icon = card.rewardIconImage->GetSprite().get();
         const double coins = wallet.coin();
         host->calls.clear();
         Scratch(*view);
@@ -430,6 +431,7 @@ TEST_F(ScratchCardViewTest, ARefusedTableRewardIsNeverPaidAndACoinPrizeArrivesAs
             ++coinPrizes;
             EXPECT_FLOAT_EQ(prize.rewardValue, 50);
             EXPECT_EQ(headline, "50") << "the card's largest coin prize";
+            EXPECT_EQ(icon, card.GoldIconSprite.get()) << "the headline says coins";
             EXPECT_EQ(popup, "50");
             EXPECT_DOUBLE_EQ(wallet.coin(), coins + 50);
             EXPECT_EQ(card.rewardGoldText->goldText->GetText(), Pim::UnitFormat::ToWholeCoins(wallet.coin()));
@@ -437,6 +439,7 @@ TEST_F(ScratchCardViewTest, ARefusedTableRewardIsNeverPaidAndACoinPrizeArrivesAs
         } else {
             EXPECT_FLOAT_EQ(prize.rewardValue, 0.3f);
             EXPECT_EQ(headline, "0.30");
+            EXPECT_EQ(icon, card.USDIconSprite.get());
             EXPECT_EQ(Calls("AddCash"),
                       std::vector<std::string>{"AddCash " +
                                                engine::DumpJson(engine::Json(static_cast<double>(0.3f)))});
