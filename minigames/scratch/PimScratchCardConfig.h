@@ -9,7 +9,9 @@ namespace Pim {
 
 // The scratch-card table, read from the text resource "Config/ScratchCardConfig" by Initialize.
 // A table that is missing, empty or does not parse is an error line and leaves every member
-// empty (all limits 0), so no card can be played.
+// empty (all limits 0), so no card can be played. A reward that is not a finite amount above 0
+// (coins: at least one once rounded) is an error line and is left out of the table, so it is never
+// drawn; a card whose CardValue promises more than it can draw in its currency is warned about.
 class PimScratchCardConfig : public Singleton<PimScratchCardConfig> {
 public:
     // Loads and parses the table, replacing the one loaded before.

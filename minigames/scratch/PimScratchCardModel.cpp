@@ -27,6 +27,10 @@ void PimScratchCardModel::Initialize() {
     record = fresh;
     if (RecordStorage::Load(Constant::PIM_SCRATCHCARD_DATA, record) != RecordStorage::LoadResult::Loaded)
         record = fresh;
+    // A prize kept by a build that headlined the card's CardValue shows what its card can pay.
+    if (record.pendingReward)
+        record.pendingReward->maxReward =
+            KeptPrizeHeadline(*record.pendingReward, PimScratchCardConfig::Instance());
     Save();
     prize = record.pendingReward.value_or(PlayerRewardModel{});
     StartCooling();

@@ -1,5 +1,6 @@
 #include "minigames/scratch/PlayerRewardModel.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ using RewardLevelCodec =
     NumberedEnum<RewardLevel, RewardLevel::First, RewardLevel::Second, RewardLevel::Third>;
 
 }  // namespace
+
+float PrizeAmount(ScratchCardRewardType currency, float amount) {
+    return currency == ScratchCardRewardType::Gold ? std::round(amount) : amount;
+}
 
 const engine::FieldSet<PlayerRewardModel>& PlayerRewardModel::Fields() {
     using P = PlayerRewardModel;

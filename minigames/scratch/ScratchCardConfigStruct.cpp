@@ -2,7 +2,30 @@
 
 #include "engine/template/ContainerCodecs.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace Pim {
+namespace {
+
+// A reward's amount: any number, one beyond the range of a float read as an infinity, so that the
+// table's check refuses that reward alone rather than the read failing the whole table.
+struct RewardAmountCodec {
+    using Value = float;
+
+    static std::optional<float> Decode(const engine::Json& json, engine::ReadContext& ctx) {
+        const std::optional<double> value = engine::Codec<double>::Decode(json, ctx);
+        if (!value) return std::nullopt;
+        constexpr float INF = std::numeric_limits<float>::infinity();
+        if (std::abs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
+            return *value > 0 ? INF : -INF;
+        return static_cast<float>(*value);
+    }
+    static engine::Json Encode(float value) { return engine::Codec<float>::Encode(value); }
+};
+
+}  // namespace
 
 const engine::FieldSet<ScratchCardItem>& ScratchCardItem::Fields() {
     static const auto fields = engine::FieldSet<ScratchCardItem>()
@@ -27,7 +50,7 @@ const engine::FieldSet<RewardItem>& RewardItem::Fields() {
                                    .Add("RewardId", &RewardItem::RewardId)
                                    .Add("RewardType", &RewardItem::RewardType)
                                    .Range(1, 2)
-                                   .Add("Reward", &RewardItem::Reward);
+                                   .Add<RewardAmountCodec>("Reward", &RewardItem::Reward);
     return fields;
 }
 

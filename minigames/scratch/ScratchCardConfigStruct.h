@@ -11,8 +11,9 @@ namespace Pim {
 // One card of the scratch-card table; its entry's key is its ScratchCardId in decimal.
 struct ScratchCardItem {
     int ScratchCardId = 0;
-    // The headline amount shown on the card and copied into every prize drawn on it.
-    int CardValue = 0;
+    // The headline the table's authors give the card, in the currency of ScratchCardType. The card
+    // shows the largest prize it can draw instead; a CardValue above that is warned about at load.
+    float CardValue = 0;
     // The first game day on which the card can be drawn.
     int UnlockDay = 0;
     // A ScratchCardRewardType value, copied into the card's second and third prizes; coins when
@@ -39,6 +40,8 @@ struct RewardItem {
     int RewardId = 0;
     // A ScratchCardRewardType value: 1 coins (also when the table omits it), 2 cash.
     int RewardType = 1;
+    // The amount; one that is not a finite number above 0, or coins that round to none, is refused
+    // at load and never drawn.
     float Reward = 0;
 
     static const engine::FieldSet<RewardItem>& Fields();

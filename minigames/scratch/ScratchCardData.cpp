@@ -4,13 +4,15 @@
 #include "minigames/scratch/ScratchCardConfigStruct.h"
 #include "state/SDKSetting.h"
 
+#include <cmath>
 #include <string>
 
 namespace Pim {
 namespace {
 
 // The kept prize: an object read whole or not at all (a member that does not fit leaves no
-// prize kept rather than half of one), or null for none.
+// prize kept rather than half of one), or null for none. A prize that would be a debit or pay
+// nothing is no prize; coins are read as the whole coins a draw gives.
 struct PendingRewardCodec {
     using Value = std::optional<PlayerRewardModel>;
 
@@ -25,6 +27,15 @@ struct PendingRewardCodec {
         engine::RecordFields<PlayerRewardModel>::Get().Read(json, reward, ctx);
         for (size_t i = before; i < ctx.Issues().size(); ++i)
             if (ctx.Issues()[i].kind == engine::FieldIssue::Kind::Error) return std::nullopt;
+        const float paid = PrizeAmount(reward.rewardType, reward.rewardValue);
+        if (!std::isfinite(paid) || paid <= 0) {
+            const auto scope = ctx.Member("rewardValue");
+            const auto stored = json.find("rewardValue");
+            ctx.Error(engine::Expected("a finite amount that pays more than nothing",
+                                       stored == json.end() ? engine::Json() : *stored));
+            return std::nullopt;
+        }
+        reward.rewardValue = paid;
         return Value{reward};
     }
     static engine::Json Encode(const Value& value) {

@@ -66,10 +66,13 @@ public:
                      const engine::TemplatePtr& effect, float radius);
     void PlaysGoldEffect(engine::Vec3 startPos);
     void PlaysUsdEffect(engine::Vec3 startPos);
-    void ScratchCardEvent(int Scratchers_nmuber, int Scratchers_vedio_Apply, int Scratchers_vedio_success);
-    void trackScratchCardNum() { ScratchCardEvent(1, 0, 0); }
-    void trackScratchCardVideoApply() { ScratchCardEvent(0, 1, 0); }
-    void trackScratchCardVideoSucc() { ScratchCardEvent(0, 0, 1); }
+    // Reports the event "Scratchers"; it needs no view, so a video that completes after its view
+    // has closed is still reported.
+    static void ScratchCardEvent(int Scratchers_nmuber, int Scratchers_vedio_Apply,
+                                 int Scratchers_vedio_success);
+    static void trackScratchCardNum() { ScratchCardEvent(1, 0, 0); }
+    static void trackScratchCardVideoApply() { ScratchCardEvent(0, 1, 0); }
+    static void trackScratchCardVideoSucc() { ScratchCardEvent(0, 0, 1); }
 
     static void Register();
 

@@ -46,28 +46,31 @@ void ScratchCardUI::OnCompleteCallback(float /*progress*/) {
     const PlayerRewardModel reward = *rewardModel;
     curCount += 1;
     PimScratchCardModel::Instance().AddCount();
-    Credit(reward);
+    if (!Credit(reward)) {
+        // A prize the wallet refused does not roll its counter either.
+        gold = 0;
+        usd = 0;
+    }
     NativePlatform::Instance().RecordTimes(RECORD_SCRATCH_CARD);
     state = ScratchScreenState::Settlement;
     for (const auto& highlight : ItemBgArrayList)
         if (highlight) highlight->SetActive(true);
     Celebrate(reward);
     ShowRewardPopup(reward);
-    if (ScratchCardManager* manager = Manager()) manager->trackScratchCardNum();
+    ScratchCardManager::trackScratchCardNum();
 }
 
 void ScratchCardUI::Fireworks(double delay) {
     Pim::Fireworks::Play(*this, preFireworks, Owner(), delay, FIREWORK_LIFE);
 }
 
-void ScratchCardUI::Credit(const PlayerRewardModel& reward) {
+bool ScratchCardUI::Credit(const PlayerRewardModel& reward) {
     // The prize is the wallet's at once; the settlement only shows it arriving.
     UserModel& wallet = UserModel::Instance();
-    if (reward.rewardType == ScratchCardRewardType::Gold) {
-        wallet.coin(wallet.coin() + static_cast<double>(reward.rewardValue));
-    } else {
-        wallet.AddCash(static_cast<double>(reward.rewardValue), REWARD_MODEL, REWARD_NAME, false);
-    }
+    const auto amount = static_cast<double>(reward.rewardValue);
+    if (reward.rewardType == ScratchCardRewardType::Gold)
+        return wallet.AddCoin(amount, std::string(REWARD_MODEL) + "/" + REWARD_NAME);
+    return wallet.AddCash(amount, REWARD_MODEL, REWARD_NAME, false);
 }
 
 void ScratchCardUI::Celebrate(const PlayerRewardModel& reward) {

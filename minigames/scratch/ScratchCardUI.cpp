@@ -221,8 +221,9 @@ void ScratchCardUI::ChangeUI(const PlayerRewardModel& reward) {
     const bool coin = reward.rewardType == ScratchCardRewardType::Gold;
     const bool third = reward.rewardLevel == RewardLevel::Third;
     needFirework = reward.rewardLevel == RewardLevel::First || third;
+    // The headline's icon says the currency of its amount, as the pop-up's does.
     if (rewardIconImage) {
-        rewardIconImage->SetSprite(USDIconSprite);
+        rewardIconImage->SetSprite(coin ? GoldIconSprite : USDIconSprite);
         rewardIconImage->SetNativeSize();
     }
     ShowOwner(SettlementGoldAnimation, coin && !third);
@@ -289,17 +290,21 @@ void ScratchCardUI::OnUnlock() {
     host.TraceElementClick(PAGE, "点击增加体验次数");
     // The request is reported before the video is asked for: a host that answers at once (the
     // desktop one) would otherwise log the result before the request.
-    if (ScratchCardManager* manager = Manager()) manager->trackScratchCardVideoApply();
+    ScratchCardManager::trackScratchCardVideoApply();
     engine::Ref<ScratchCardUI> self(this);
-    host.ShowRewardVideoAd(PAGE, WhileAlive(*this, [self] {
-                               if (!self) return;
-                               PimScratchCardModel::Instance().Unlock();
-                               self->ShowState(ScratchScreenState::Card);
-                               ++self->countdownGeneration;
-                               self->ShowCard();
-                               if (ScratchCardManager* manager = self->Manager())
-                                   manager->trackScratchCardVideoSucc();
-                           }));
+    // The watched video's cards are the player's whatever became of the view; only showing the
+    // next card needs it. A failed video runs nothing, so the prompt stays as it is.
+    AdCallback showCard = WhileAlive(*this, [self] {
+        if (!self) return;
+        self->ShowState(ScratchScreenState::Card);
+        ++self->countdownGeneration;
+        self->ShowCard();
+    });
+    host.ShowRewardVideoAd(PAGE, [showCard = std::move(showCard)] {
+        PimScratchCardModel::Instance().Unlock();
+        showCard();
+        ScratchCardManager::trackScratchCardVideoSucc();
+    });
 }
 
 }  // namespace Pim

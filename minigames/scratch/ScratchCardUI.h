@@ -109,7 +109,8 @@ private:
     engine::SpriteRef PrizeSprite(const PlayerRewardModel& reward, int index) const;
     void ShowState(ScratchScreenState shown);
     engine::Routine CountdownDisplay(int generation);
-    void Credit(const PlayerRewardModel& reward);
+    // Credits the prize to the wallet; false when the wallet refused it.
+    bool Credit(const PlayerRewardModel& reward);
     void Celebrate(const PlayerRewardModel& reward);
     void ShowRewardPopup(const PlayerRewardModel& reward);
     engine::Routine Settlement();

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,7 +91,7 @@ std::optional<PlayerRewardModel> DrawFirst(ScratchCardData& record, const PimScr
     record.dayScratchCardData.Set(picked->key, entry);
 
     PlayerRewardModel prize;
-    prize.maxReward = static_cast<float>(picked->card->CardValue);
+    prize.maxReward = LargestScratchPrize(*picked->card, ScratchCardRewardType::USD, table);
     prize.scratchCardType = ScratchCardRewardType::USD;
     prize.rewardType = ScratchCardRewardType::USD;
     prize.rewardLevel = RewardLevel::First;
@@ -133,6 +135,41 @@ Pool PoolOf(const ScratchCardItem& card, RewardLevel level, const PimScratchCard
     return pool;
 }
 
+// One prize a card can draw: its level, its currency and what it pays.
+struct Drawable {
+    RewardLevel level;
+    ScratchCardRewardType currency;
+    float amount;
+};
+
+std::vector<Drawable> DrawablePrizes(const ScratchCardItem& card, const PimScratchCardConfig& table) {
+    std::vector<Drawable> prizes;
+    // A first prize pays its reward as cash, whatever type the reward has.
+    if (card.TotalMax > 0)
+        if (const RewardItem* first = table.reward().Find(std::to_string(card.FirstReward)))
+            prizes.push_back({RewardLevel::First, ScratchCardRewardType::USD, first->Reward});
+    for (const RewardLevel level : {RewardLevel::Second, RewardLevel::Third}) {
+        const Pool pool = PoolOf(card, level, table);
+        const auto add = [&](const std::vector<int>& ids) {
+            for (const int id : ids) {
+                const RewardItem* reward = table.reward().Find(std::to_string(id));
+                const ScratchCardRewardType currency = RewardTypeOf(reward->RewardType);
+                prizes.push_back({level, currency, PrizeAmount(currency, reward->Reward)});
+            }
+        };
+        if (pool.cashCopies > 0) add(pool.cash);
+        add(pool.coin);
+    }
+    return prizes;
+}
+
+float Largest(const std::vector<Drawable>& prizes, ScratchCardRewardType currency) {
+    float largest = 0;
+    for (const Drawable& prize : prizes)
+        if (prize.currency == currency) largest = std::max(largest, prize.amount);
+    return largest;
+}
+
 // A second or third prize: an unlocked card whose pool for the level is not empty, then a reward
 // of its pool. Nothing when no card qualifies.
 std::optional<PlayerRewardModel> DrawRanked(RewardLevel level, const PimScratchCardConfig& table,
@@ -146,11 +183,11 @@ std::optional<PlayerRewardModel> DrawRanked(RewardLevel level, const PimScratchC
     if (!reward) return std::nullopt;
 
     PlayerRewardModel prize;
-    prize.maxReward = static_cast<float>(card->CardValue);
     prize.scratchCardType = RewardTypeOf(card->ScratchCardType);
     prize.rewardType = RewardTypeOf(reward->RewardType);
+    prize.maxReward = LargestScratchPrize(*card, prize.rewardType, table);
     prize.rewardLevel = level;
-    prize.rewardValue = reward->Reward;
+    prize.rewardValue = PrizeAmount(prize.rewardType, reward->Reward);
     return prize;
 }
 
@@ -167,6 +204,28 @@ void CountGroup(ScratchCardData& record, const ScratchCardGeneralConfig& general
 }
 
 }  // namespace
+
+float LargestScratchPrize(const ScratchCardItem& card, ScratchCardRewardType currency,
+                          const PimScratchCardConfig& table) {
+    return Largest(DrawablePrizes(card, table), currency);
+}
+
+float KeptPrizeHeadline(const PlayerRewardModel& prize, const PimScratchCardConfig& table) {
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const auto& [key, card] : table.config()) {
+        if (key != std::to_string(card.ScratchCardId)) continue;
+        const std::vector<Drawable> prizes = DrawablePrizes(card, table);
+        const bool gives = std::ranges::any_of(prizes, [&](const Drawable& drawable) {
+            return drawable.level == prize.rewardLevel && drawable.currency == prize.rewardType &&
+                   drawable.amount == prize.rewardValue;
+        });
+        if (!gives) continue;
+        const float largest = Largest(prizes, prize.rewardType);
+        if (largest == prize.maxReward) return largest;
+        smallest = std::min(smallest, largest);
+    }
+    return std::isinf(smallest) ? prize.rewardValue : smallest;
+}
 
 std::optional<PlayerRewardModel> DrawScratchPrize(ScratchCardData& record, const PimScratchCardConfig& table,
                                                   int gameDay) {

@@ -88,4 +88,47 @@ TEST_F(ScratchPlayTest, ThreeCardsScratchedByFingerAreCreditedAndReportedInOrder
     EXPECT_EQ((*record)["cardAmount"], 5);
 }
 
+// A video the host says failed leaves the prompt as it was and grants nothing, and the failed
+// request's reward never comes later; a video watched after the view has closed still grants its
+// cards and is reported.
+TEST_F(ScratchPlayTest, AFailedVideoGrantsNothingAndOneWatchedAfterTheViewClosedStillGrantsItsCards) {
+    const std::string video = std::string(VIEW) + "/Content/Card/VideoNode/BtnVideo";
+    const std::string script = "entrance ScratchCard\nwait 3\n" + ScratchRows() + "wait 4\n" + ScratchRows() +
+                               "wait 4\nads hold\ntap " + video + "\nwait 1\nhost VideoFailed\nwait 1\n" +
+                               Dump("failed.json") + "host VideoComplete\nwait 1\n" + Dump("late.json") +
+                               "tap " + video + "\nwait 1\ntap " + VIEW + "/Content/Top/Close\nwait 2\n" +
+                               Dump("closed.json") + "host VideoComplete\nwait 1\n" + Dump("granted.json");
+    ASSERT_EQ(Play(script), 0) << errors;
+    const auto record = [](const engine::Json& dump) {
+        return engine::ParseJson(dump["prefs"]["pim_scratchcard_data"].get<std::string>())
+            .value_or(engine::Json());
+    };
+    const std::string success =
+        R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1})";
+
+    for (const char* name : {"failed.json", "late.json"}) {
+        SCOPED_TRACE(name);
+        const engine::Json dump = ReadDump(name);
+        EXPECT_EQ(dump["scratch"]["state"], "Video");
+        const engine::Json* button = runner_test::TreeNode(dump["tree"], video);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ((*button)["active"], true) << "the prompt can be pressed again";
+        EXPECT_EQ(record(dump)["freeTimes"], 0);
+        EXPECT_EQ(record(dump)["unlockTimes"], 0);
+        const std::vector<std::string> calls = runner_test::HostCalls(dump);
+        EXPECT_EQ(runner_test::FindCall(calls, success), calls.size());
+    }
+
+    const engine::Json closed = ReadDump("closed.json");
+    EXPECT_FALSE(closed.contains("scratch")) << "the view is gone";
+    EXPECT_EQ(record(closed)["unlockTimes"], 0);
+    const engine::Json granted = ReadDump("granted.json");
+    EXPECT_EQ(record(granted)["freeTimes"], 3);
+    EXPECT_EQ(record(granted)["unlockTimes"], 1);
+    const std::vector<std::string> calls = runner_test::HostCalls(granted);
+    const size_t close = runner_test::FindCall(calls, "TraceElementClick 刮刮卡 退出刮卡");
+    ASSERT_LT(close, calls.size());
+    EXPECT_LT(runner_test::FindCall(calls, success, close), calls.size()) << ::testing::PrintToString(calls);
+}
+
 }  // namespace

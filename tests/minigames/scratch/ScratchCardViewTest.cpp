@@ -1,4 +1,6 @@
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Resources.h"
+#include "engine/template/Record.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameComponents.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -217,6 +221,36 @@ TEST_F(ScratchCardViewTest, AfterTwoFreeCardsTheVideoPromptGrantsThreeAndDrawsTh
     EXPECT_TRUE(Surface(*view).InputEnabled()) << "the card change renewed the cover and allowed scratching";
 }
 
+// The video's cards belong to the player, not to the view that asked for them.
+TEST_F(ScratchCardViewTest, AVideoWatchedAfterTheViewClosedStillGrantsItsCardsAndIsReported) {
+    Pim::PimScratchCardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        Scratch(*view);
+        Seconds(UNTIL_NEXT_CARD);
+    }
+    ASSERT_EQ(Card(*view).State(), ScratchScreenState::Video);
+    Card(*view).OnUnlock();
+    ASSERT_EQ(scratchHost->videos.size(), 1u);
+    view->OnClickCloseView();
+    Frames(3);
+    ASSERT_FALSE(Pim::UIManager::Instance().IsOpen(Pim::PimScratchCardView::VIEW_NAME));
+    host->calls.clear();
+
+    scratchHost->videos[0].second();
+    const Pim::ScratchCardData& record = Pim::PimScratchCardModel::Instance().data();
+    EXPECT_EQ(record.freeTimes, 3);
+    EXPECT_EQ(record.unlockTimes, 1);
+    EXPECT_EQ(engine::PreferenceStore::Instance().GetString("pim_scratchcard_data"),
+              engine::WriteRecordText(record))
+        << "the grant is saved";
+    EXPECT_EQ(
+        host->calls,
+        std::vector<std::string>{
+            R"(ReportEvent Scratchers {"Scratchers_nmuber":0,"Scratchers_vedio_Apply":0,"Scratchers_vedio_success":1})"});
+    EXPECT_FALSE(record.pendingReward) << "no card is drawn without a view to show it";
+}
+
 TEST_F(ScratchCardViewTest, TheFifthCardLeadsToTheCountdownWhichEndsInTheVideoButton) {
     Pim::PimScratchCardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -331,6 +365,89 @@ TEST_F(ScratchCardViewTest, TheCountersStartFromTheExactBalancesAndACoinPrizeRea
         return;
     }
     GTEST_SKIP() << "no coin prize was drawn in a day's cards";
+}
+
+// Rewards the table refuses (a debit) never reach the wallet, and a coin prize is the whole number
+// of coins its headline, its pop-up, the wallet and the counter all show.
+TEST_F(ScratchCardViewTest, ARefusedTableRewardIsNeverPaidAndACoinPrizeArrivesAsTheWholeCoinsShown) {
+    const engine::Json table = {{"Config",
+                                 {{"1",
+                                   {{"ScratchCardId", 1},
+                                    {"ScratchCardType", 2},
+                                    {"UnlockDay", 1},
+                                    {"SecondGoldReward", {21}},
+                                    {"SecondUSDReward", {22}},
+                                    {"ThirdGoldReward", {31}},
+                                    {"ThirdUSDReward", {32}}}}}},
+                                {"Reward",
+                                 {{"21", {{"RewardId", 21}, {"RewardType", 1}, {"Reward", -1000}}},
+                                  {"22", {{"RewardId", 22}, {"RewardType", 2}, {"Reward", 0.3}}},
+                                  {"31", {{"RewardId", 31}, {"RewardType", 1}, {"Reward", 49.6}}},
+                                  {"32", {{"RewardId", 32}, {"RewardType", 2}, {"Reward", -0.05}}}}},
+                                {"General",
+                                 {{"MaxScratchTimes", {{"Key", "MaxScratchTimes"}, {"Value", 8}}},
+                                  {"MaxThirdReward", {{"Key", "MaxThirdReward"}, {"Value", 2}}},
+                                  {"CashRate", {{"Key", "CashRate"}, {"Value", 1}}}}}};
+    testing_support::TempDir tables;
+    std::filesystem::create_directories(tables.Path() / "Config");
+    std::ofstream(tables.Path() / "Config" / "ScratchCardConfig.json") << engine::DumpJson(table);
+    const std::filesystem::path shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(tables.Path());
+    Log().Clear();
+    Pim::PimScratchCardConfig::Instance().Initialize();
+    engine::Resources::SetRoot(shipped);
+    EXPECT_EQ(
+        Log().Texts(engine::LogLevel::Error),
+        (std::vector<std::string>{"PimScratchCardConfig: the reward 21 of Config/ScratchCardConfig has the "
+                                  "Reward -1000, which is negative; it is refused and never drawn",
+                                  "PimScratchCardConfig: the reward 32 of Config/ScratchCardConfig has the "
+                                  "Reward -0.05, which is negative; it is refused and never drawn"}));
+    engine::PreferenceStore::Instance().DeleteKey("pim_scratchcard_data");
+    Pim::PimScratchCardModel::Instance().Dispose();
+    Pim::PimScratchCardModel::Instance().Initialize();
+    Pim::UserModel& wallet = Pim::UserModel::Instance();
+    wallet.coin(1000);
+
+    Pim::PimScratchCardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Pim::ScratchCardUI& card = Card(*view);
+    int coinPrizes = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (card.State() == ScratchScreenState::Video || card.State() == ScratchScreenState::Cooling) {
+            Seconds(Pim::PimScratchCardModel::Instance().coolingTime() + 1.5);
+            card.OnUnlock();
+            scratchHost->videos.back().second();
+        }
+        ASSERT_EQ(card.State(), ScratchScreenState::Card) << i << LogText();
+        const Pim::PlayerRewardModel prize = *card.rewardModel;
+        const std::string headline = card.rewardValueText->GetText();
+        const std::string popup = card.rewardText->GetText();
+        const engine::Sprite* icon = card.rewardIconImage->GetSprite().get();
+        const double coins = wallet.coin();
+        host->calls.clear();
+        Scratch(*view);
+        Seconds(UNTIL_NEXT_CARD);
+        if (prize.rewardType == Pim::ScratchCardRewardType::Gold) {
+            ++coinPrizes;
+            EXPECT_FLOAT_EQ(prize.rewardValue, 50);
+            EXPECT_EQ(headline, "50") << "the card's largest coin prize";
+            EXPECT_EQ(icon, card.GoldIconSprite.get()) << "the headline says coins";
+            EXPECT_EQ(popup, "50");
+            EXPECT_DOUBLE_EQ(wallet.coin(), coins + 50);
+            EXPECT_EQ(card.rewardGoldText->goldText->GetText(), Pim::UnitFormat::ToWholeCoins(wallet.coin()));
+            EXPECT_TRUE(Calls("AddCash").empty());
+        } else {
+            EXPECT_FLOAT_EQ(prize.rewardValue, 0.3f);
+            EXPECT_EQ(headline, "0.30");
+            EXPECT_EQ(icon, card.USDIconSprite.get());
+            EXPECT_EQ(Calls("AddCash"),
+                      std::vector<std::string>{"AddCash " +
+                                               engine::DumpJson(engine::Json(static_cast<double>(0.3f)))});
+            EXPECT_DOUBLE_EQ(wallet.coin(), coins);
+        }
+    }
+    EXPECT_GT(coinPrizes, 0);
+    EXPECT_DOUBLE_EQ(wallet.coin(), 1000 + 50.0 * coinPrizes) << "no debit";
 }
 
 TEST(ScratchCardLayoutTest, WinningCellsShowTheLevelsIconsAndDecoysAreUsedTwiceAtMost) {

@@ -23,12 +23,12 @@ namespace scratch_test {
 
 using minigame_test::DAY_MS;
 
-// A card of the test tables: unlocked on day 1, cash-type, worth 100 times its id, no first
-// prizes, and one reward in each pool: coin 21 and cash 22 for second prizes, coin 31 and cash 32
-// for third prizes.
+// A card of the test tables: unlocked on day 1, cash-type, promising nothing (CardValue 0), no
+// first prizes, and one reward in each pool: coin 21 and cash 22 for second prizes, coin 31 and
+// cash 32 for third prizes.
 inline engine::Json Card(int id, const engine::Json& changes = engine::Json::object()) {
     engine::Json card = {{"ScratchCardId", id},
-                         {"CardValue", 100 * id},
+                         {"CardValue", 0},
                          {"UnlockDay", 1},
                          {"ScratchCardType", 2},
                          {"IsHaveFirstReward", 0},

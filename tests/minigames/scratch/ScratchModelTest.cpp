@@ -175,7 +175,7 @@ TEST_F(ScratchModelTest, TheDrawnPrizeIsKeptWithItsCardAcrossReShowsAndARestartU
     EXPECT_EQ(first->rewardLevel, RewardLevel::First);
     EXPECT_EQ(Entry("1").TotoalMax, 4);
     EXPECT_EQ(Entry("1").TodayCount, 4);
-    const std::string kept = R"("pendingReward":{"maxReward":100,"scratchCardType":2,"rewardType":2,)"
+    const std::string kept = R"("pendingReward":{"maxReward":1.5,"scratchCardType":2,"rewardType":2,)"
                              R"("rewardLevel":1,"rewardValue":1.5}})";
     EXPECT_TRUE(Stored().ends_with(kept)) << Stored();
 
@@ -190,7 +190,7 @@ TEST_F(ScratchModelTest, TheDrawnPrizeIsKeptWithItsCardAcrossReShowsAndARestartU
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->rewardLevel, RewardLevel::First);
     EXPECT_FLOAT_EQ(restored->rewardValue, 1.5f);
-    EXPECT_FLOAT_EQ(restored->maxReward, 100);
+    EXPECT_FLOAT_EQ(restored->maxReward, 1.5f);
     EXPECT_EQ(restored->rewardType, ScratchCardRewardType::USD);
     EXPECT_EQ(Entry("1").TotoalMax, 4);
     EXPECT_EQ(PrizeLines(Log()).size(), 1u) << "one draw";
@@ -277,6 +277,67 @@ TEST_F(ScratchModelTest, ACorruptRecordIsAnErrorAndANewInstallsValueForWhatIsBro
     }
 }
 
+// A kept prize is paid as it is kept, so one that would be a debit or pay nothing is refused when
+// read, naming the record, and the card gets a new draw.
+TEST_F(ScratchModelTest, AKeptPrizeThatWouldBeADebitOrPayNothingIsRefusedAndTheCardDrawsAnew) {
+    cards["1"] = Card(1);
+    Boot();
+    struct Case {
+        int type;
+        const char* value;
+    };
+    for (const Case c : {Case{1, "-1000"}, Case{2, "-0.5"}, Case{2, "0"}, Case{1, "0.3"}}) {
+        SCOPED_TRACE(std::string(c.type == 1 ? "coins " : "cash ") + c.value);
+        Store(R"({"cardAmount":5,"pendingReward":{"maxReward":300,"scratchCardType":2,"rewardType":)" +
+              std::to_string(c.type) + R"(,"rewardLevel":2,"rewardValue":)" + c.value + "}}");
+        Log().Clear();
+        Restart();
+        EXPECT_EQ(Log().Texts(engine::LogLevel::Error),
+                  std::vector<std::string>{
+                      std::string(R"(Stored record "pim_scratchcard_data": member )") +
+                      R"("pendingReward.rewardValue": expected a finite amount that pays )" +
+                      "more than nothing, found " + c.value + "; the member keeps its default"});
+        EXPECT_FALSE(Record().pendingReward);
+        EXPECT_EQ(Model().cardAmount(), 5) << "the rest of the record is kept";
+        const Pim::PlayerRewardModel* prize = Model().GetReward();
+        ASSERT_NE(prize, nullptr);
+        EXPECT_GT(prize->rewardValue, 0);
+        EXPECT_EQ(PrizeLines(Log()).size(), 1u) << "a new draw";
+        EXPECT_EQ(Record().pendingReward, *prize);
+        Model().AddCount();
+    }
+}
+
+// A build that headlined CardValue kept its prizes with it; read again, the kept prize shows what
+// its card can pay, and kept coins are the whole coins a draw gives.
+TEST_F(ScratchModelTest, AKeptPrizeOfAnEarlierBuildHeadlinesWhatItsCardCanPayAndPaysWholeCoins) {
+    cards["1"] = Card(1, {{"TotalMax", 5}, {"DayMax", 5}});
+    Boot();
+    struct Case {
+        const char* kept;
+        Pim::PlayerRewardModel read;
+    };
+    const Case cases[] = {
+        {R"({"maxReward":100,"scratchCardType":2,"rewardType":2,"rewardLevel":1,"rewardValue":1.5})",
+         {1.5f, ScratchCardRewardType::USD, ScratchCardRewardType::USD, RewardLevel::First, 1.5f}},
+        {R"({"maxReward":100,"scratchCardType":2,"rewardType":1,"rewardLevel":3,"rewardValue":49.6})",
+         {300, ScratchCardRewardType::USD, ScratchCardRewardType::Gold, RewardLevel::Third, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        Store(std::string(R"({"pendingReward":)") + c.kept + "}");
+        Log().Clear();
+        Restart();
+        EXPECT_TRUE(Log().Texts(engine::LogLevel::Error).empty());
+        const Pim::PlayerRewardModel* prize = Model().GetReward();
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(*prize, c.read);
+        EXPECT_TRUE(PrizeLines(Log()).empty()) << "the kept prize, not a new draw";
+        EXPECT_TRUE(Stored().ends_with(R"("pendingReward":)" + engine::WriteRecordText(c.read) + "}"))
+            << Stored();
+    }
+}
+
 // Today's first-prize stock comes from the lifetime stock left, bounded by TotalMax; DayMax
 // serves the first day only. The day reload carries everything but today's counters.
 TEST_F(ScratchModelTest, TheDayReloadSetsTodaysFirstPrizeStockFromWhatIsLeftNotFromDayMax) {
@@ -337,7 +398,7 @@ TEST_F(ScratchModelTest, TheFirstCardOfEachDayIsAFirstPrizeWhileTheLifetimeStock
             ASSERT_TRUE(prize);
             levels.push_back(prize->rewardLevel);
             if (prize->rewardLevel != RewardLevel::First) continue;
-            EXPECT_FLOAT_EQ(prize->maxReward, 100);
+            EXPECT_FLOAT_EQ(prize->maxReward, 1.5f);
             EXPECT_FLOAT_EQ(prize->rewardValue, 1.5f);
             EXPECT_EQ(prize->scratchCardType, ScratchCardRewardType::USD);
             EXPECT_EQ(prize->rewardType, ScratchCardRewardType::USD);
@@ -357,7 +418,7 @@ TEST_F(ScratchModelTest, TheFirstCardOfEachDayIsAFirstPrizeWhileTheLifetimeStock
     EXPECT_TRUE(Record().canHasFirstReward) << "the flag waits for a first prize to give";
     EXPECT_EQ(
         PrizeLines(Log())[0],
-        R"(获取一等奖: {"maxReward":100,"scratchCardType":2,"rewardType":2,"rewardLevel":1,"rewardValue":1.5})");
+        R"(获取一等奖: {"maxReward":1.5,"scratchCardType":2,"rewardType":2,"rewardLevel":1,"rewardValue":1.5})");
 }
 
 TEST_F(ScratchModelTest, ACardWithoutLifetimeFirstPrizesHasNoStockEntryAndNeverGivesOne) {
@@ -375,7 +436,7 @@ TEST_F(ScratchModelTest, ACardWithoutLifetimeFirstPrizesHasNoStockEntryAndNeverG
             ASSERT_TRUE(prize);
             if (prize->rewardLevel != RewardLevel::First) continue;
             ++firsts;
-            EXPECT_FLOAT_EQ(prize->maxReward, 300) << "card 3's";
+            EXPECT_FLOAT_EQ(prize->maxReward, 2) << "card 3's first prize";
             EXPECT_FLOAT_EQ(prize->rewardValue, 2);
         }
     }

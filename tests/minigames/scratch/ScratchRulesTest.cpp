@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST_F(ScratchRulesTest, AFirstPrizeComesFromAnUnlockedCardWithAChanceProportion
     LoadTable();
     for (const int day : {1, 2}) {
         SCOPED_TRACE("game day " + std::to_string(day));
-        std::map<float, int> byCard;
+        std::map<std::string, int> byCard;
         constexpr int TRIALS = 4000;
         for (int trial = 0; trial < TRIALS; ++trial) {
             Pim::ScratchCardData record;
@@ -141,23 +142,25 @@ TEST_F(ScratchRulesTest, AFirstPrizeComesFromAnUnlockedCardWithAChanceProportion
             const std::optional<Pim::PlayerRewardModel> prize = Draw(record, day);
             ASSERT_TRUE(prize);
             ASSERT_EQ(prize->rewardLevel, RewardLevel::First);
-            byCard[prize->maxReward] += 1;
             // The card drawn, and it alone, gives one first prize of today's and of its lifetime stock.
             int taken = 0;
             for (const auto& [key, entry] : record.dayScratchCardData) {
                 const int before = key == "1" ? 1 : key == "2" ? 3 : 4;
                 if (entry.TodayCount == before) continue;
                 ++taken;
+                byCard[key] += 1;
                 EXPECT_EQ(entry.TodayCount, before - 1);
                 EXPECT_EQ(entry.TotoalMax, 4);
-                EXPECT_FLOAT_EQ(prize->maxReward, 100.0f * std::stof(key));
+                // The headline is the card's largest cash prize: its first prize.
+                EXPECT_FLOAT_EQ(prize->maxReward, key == "2" ? 2.0f : 1.5f);
+                EXPECT_FLOAT_EQ(prize->rewardValue, key == "2" ? 2.0f : 1.5f);
             }
             ASSERT_EQ(taken, 1);
         }
         const double units = day == 1 ? 4 : 8;
-        EXPECT_NEAR(byCard[100] / double(TRIALS), 1 / units, 0.03);
-        EXPECT_NEAR(byCard[200] / double(TRIALS), 3 / units, 0.03);
-        EXPECT_NEAR(byCard[300] / double(TRIALS), day == 1 ? 0 : 4 / units, 0.03);
+        EXPECT_NEAR(byCard["1"] / double(TRIALS), 1 / units, 0.03);
+        EXPECT_NEAR(byCard["2"] / double(TRIALS), 3 / units, 0.03);
+        EXPECT_NEAR(byCard["3"] / double(TRIALS), day == 1 ? 0 : 4 / units, 0.03);
     }
 }
 
@@ -233,7 +236,7 @@ TEST_F(ScratchRulesTest, SecondAndThirdPrizesCarryTheCardAndTheRewardAndAreLogge
     EXPECT_EQ(prize->rewardType, ScratchCardRewardType::USD);
     EXPECT_EQ(
         Log().Texts(engine::LogLevel::Info).back(),
-        R"(获取二等奖: {"maxReward":300,"scratchCardType":1,"rewardType":2,"rewardLevel":2,"rewardValue":0.3})");
+        R"(获取二等奖: {"maxReward":0.3,"scratchCardType":1,"rewardType":2,"rewardLevel":2,"rewardValue":0.3})");
 
     cards["3"] = Card(3, {{"ThirdUSDReward", engine::Json::array()}});
     Limit("MaxThirdReward", 5);
@@ -246,6 +249,126 @@ TEST_F(ScratchRulesTest, SecondAndThirdPrizesCarryTheCardAndTheRewardAndAreLogge
     EXPECT_EQ(
         Log().Texts(engine::LogLevel::Info).back(),
         R"(获取三等奖: {"maxReward":300,"scratchCardType":2,"rewardType":1,"rewardLevel":3,"rewardValue":50})");
+}
+
+// The headline is the largest prize the card can draw in the prize's currency, as it would pay:
+// the first prize (cash) only when the card gives first prizes, the cash lists only when the pool
+// holds copies of them, each reward counted in its own currency whatever list names it.
+TEST_F(ScratchRulesTest, TheHeadlineIsTheLargestPrizeTheCardCanDrawInTheCurrencyAsItWouldPay) {
+    rewards["41"] = {{"RewardId", 41}, {"RewardType", 1}, {"Reward", 799.6}};
+    rewards["42"] = {{"RewardId", 42}, {"RewardType", 2}, {"Reward", 0.75}};
+    struct Case {
+        const char* what;
+        engine::Json changes;
+        int cashRate;
+        float cash;
+        float coin;
+    };
+    const Case cases[] = {
+        {"the pools alone", engine::Json::object(), 2, 0.3f, 300},
+        {"a first prize counts when the card gives first prizes",
+         {{"TotalMax", 1}, {"FirstReward", 12}},
+         2,
+         2,
+         300},
+        {"and not when it gives none", {{"TotalMax", 0}, {"FirstReward", 12}}, 2, 0.3f, 300},
+        {"cash named by a coin list is cash", {{"ThirdGoldReward", {31, 42}}}, 2, 0.75f, 300},
+        {"cash lists without copies in the pool are never drawn",
+         {{"ThirdGoldReward", {31, 42}}},
+         0,
+         0.75f,
+         300},
+        {"nor are they with a negative rate", engine::Json::object(), -1, 0, 300},
+        {"coins pay whole, rounded", {{"ThirdGoldReward", {41}}}, 1, 0.3f, 800},
+        {"unknown rewards are left out",
+         {{"SecondGoldReward", {99}}, {"SecondUSDReward", {98, 22}}},
+         1,
+         0.3f,
+         50},
+        {"nothing in a currency is 0",
+         {{"SecondUSDReward", engine::Json::array()}, {"ThirdUSDReward", engine::Json::array()}},
+         1,
+         0,
+         300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cards["1"] = Card(1, c.changes);
+        Limit("CashRate", c.cashRate);
+        LoadTable();
+        const Pim::PimScratchCardConfig& table = Pim::PimScratchCardConfig::Instance();
+        const Pim::ScratchCardItem& card = *table.GetScratchCardConfig("1");
+        EXPECT_FLOAT_EQ(Pim::LargestScratchPrize(card, ScratchCardRewardType::USD, table), c.cash);
+        EXPECT_FLOAT_EQ(Pim::LargestScratchPrize(card, ScratchCardRewardType::Gold, table), c.coin);
+    }
+}
+
+// Every prize drawn carries its card's headline in its own currency, and coins are drawn whole.
+TEST_F(ScratchRulesTest, EveryDrawnPrizeHeadlinesItsCardsLargestPrizeAndCoinsAreDrawnWhole) {
+    rewards["21"]["Reward"] = 299.6;
+    rewards["31"]["Reward"] = 50.4;
+    // Card 1 heads 1.5 cash and 300 coins, card 2 heads 2 cash and 300 coins.
+    cards["1"] = Card(1, {{"TotalMax", 1000}, {"FirstReward", 11}});
+    cards["2"] = Card(2, {{"SecondUSDReward", {12}}});
+    LoadTable();
+    std::set<float> paid;
+    for (int card = 0; card < 400; ++card) {
+        Pim::ScratchCardData record;
+        record.todayTimes = card % 8;
+        record.dayScratchCardData.Set("1", Stock(1, 1000, 1000));
+        const std::optional<Pim::PlayerRewardModel> prize = Draw(record);
+        ASSERT_TRUE(prize);
+        const float value = prize->rewardValue;
+        paid.insert(value);
+        if (prize->rewardType == ScratchCardRewardType::Gold) {
+            EXPECT_FLOAT_EQ(prize->maxReward, 300) << value;
+        } else if (value == 1.5f || value == 0.3f) {
+            EXPECT_FLOAT_EQ(prize->maxReward, 1.5f) << "only card 1 gives " << value;
+        } else if (value == 2) {
+            EXPECT_FLOAT_EQ(prize->maxReward, 2) << "only card 2 gives 2";
+        } else {
+            EXPECT_TRUE(prize->maxReward == 1.5f || prize->maxReward == 2) << prize->maxReward;
+        }
+    }
+    EXPECT_EQ(paid, (std::set<float>{0.05f, 0.3f, 1.5f, 2, 50, 300}));
+}
+
+// A kept prize does not say its card: its headline stays when some card that gives the prize
+// heads with it, else it is the smallest headline of the cards that give it, or the prize itself.
+TEST_F(ScratchRulesTest, AKeptPrizeHeadlinesWhatACardThatGivesItCanPay) {
+    cards["1"] = Card(1);                                          // 0.3 cash, 300 coins
+    cards["2"] = Card(2, {{"SecondUSDReward", {12}}});             // 2 cash, 300 coins
+    cards["3"] = Card(3, {{"TotalMax", 5}, {"FirstReward", 11}});  // 1.5 cash, 300 coins
+    LoadTable();
+    struct Case {
+        const char* what;
+        RewardLevel level;
+        ScratchCardRewardType type;
+        float value;
+        float kept;
+        float headline;
+    };
+    using enum RewardLevel;
+    constexpr auto CASH = ScratchCardRewardType::USD;
+    constexpr auto COIN = ScratchCardRewardType::Gold;
+    const Case cases[] = {
+        {"an old build's first prize", First, CASH, 1.5f, 300, 1.5f},
+        {"an old build's cash two cards give", Second, CASH, 0.3f, 100, 0.3f},
+        {"a headline true of one of them stays", Second, CASH, 0.3f, 1.5f, 1.5f},
+        {"an old build's coins", Third, COIN, 50, 200, 300},
+        {"coins already headlined", Second, COIN, 300, 300, 300},
+        {"a prize no card gives any more", Second, CASH, 0.5f, 100, 0.5f},
+        {"a first prize of a card without first prizes", First, CASH, 2, 200, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pim::PlayerRewardModel prize;
+        prize.rewardLevel = c.level;
+        prize.rewardType = c.type;
+        prize.rewardValue = c.value;
+        prize.maxReward = c.kept;
+        EXPECT_FLOAT_EQ(Pim::KeptPrizeHeadline(prize, Pim::PimScratchCardConfig::Instance()), c.headline);
+    }
 }
 
 // When a level has nothing to draw the other level is tried; a first prize with no candidate
