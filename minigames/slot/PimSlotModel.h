@@ -67,7 +67,7 @@ public:
     // Keeps a result drawn elsewhere as the pending spin, the guarantee as it is, and saves. A
     // spin still pending is settled first.
     SlotSpin KeepSpin(std::vector<SlotEntry> result);
-    const std::optional<SlotPendingSpin>& pendingSpin() const { return record.pendingSpin; }
+    const std::optional<SlotPendingSpin>& PendingSpin() const { return record.pendingSpin; }
     // Credits the pending spin's lines, each currency once, unless they are credited, and saves
     // it as credited.
     void CreditPendingSpin();

@@ -55,7 +55,7 @@ protected:
         for (const std::string& call : host->calls) count += call.rfind(prefix, 0) == 0 ? 1 : 0;
         return count;
     }
-    static Pim::SlotRewardTotals Kept() { return Pim::SumSlotRewards(Model().pendingSpin()->lines); }
+    static Pim::SlotRewardTotals Kept() { return Pim::SumSlotRewards(Model().PendingSpin()->lines); }
 
     state_test::FakeHost* host = nullptr;
 };
@@ -73,7 +73,7 @@ TEST_F(SlotPayoutTest, ASpinCutShortByAKillIsPaidAndCountedOnceAtTheNextStart) {
         FirstStart();
         const Pim::SlotSpin spin = Model().DrawSpin();
         ASSERT_EQ(spin.lines.size(), 3u);
-        ASSERT_TRUE(Model().pendingSpin());
+        ASSERT_TRUE(Model().PendingSpin());
         const Pim::SlotRewardTotals paid = Kept();
         const int guarantee = Model().guarantee();
         EXPECT_EQ(guarantee, 3);
@@ -82,7 +82,7 @@ TEST_F(SlotPayoutTest, ASpinCutShortByAKillIsPaidAndCountedOnceAtTheNextStart) {
         Log().Clear();
 
         KillAndStart();
-        EXPECT_FALSE(Model().pendingSpin());
+        EXPECT_FALSE(Model().PendingSpin());
         EXPECT_EQ(Model().spinTimes(), 1);
         EXPECT_EQ(Model().guarantee(), guarantee);
         EXPECT_FLOAT_EQ(host->balance, paid.cash);
@@ -126,7 +126,7 @@ TEST_F(SlotPayoutTest, ASpinOfThisRunIsItsViewsAndNoSpinIsEverOverwritten) {
     FirstStart();
     const Pim::SlotSpin spin = Model().DrawSpin();
     ASSERT_EQ(spin.lines.size(), 2u);
-    EXPECT_EQ(Model().pendingSpin()->lines, SlotRewardLine::Double(spin.lines)) << "the seven doubles both";
+    EXPECT_EQ(Model().PendingSpin()->lines, SlotRewardLine::Double(spin.lines)) << "the seven doubles both";
     const Pim::SlotRewardTotals paid = Kept();
     Model().SettleLeftoverSpin();
     EXPECT_TRUE(host->calls.empty()) << "the spin is the view's to pay";
@@ -135,11 +135,11 @@ TEST_F(SlotPayoutTest, ASpinOfThisRunIsItsViewsAndNoSpinIsEverOverwritten) {
     Model().CreditPendingSpin();
     EXPECT_FLOAT_EQ(host->balance, paid.cash);
     EXPECT_DOUBLE_EQ(Wallet().coin(), paid.coin);
-    EXPECT_TRUE(Model().pendingSpin()->credited);
+    EXPECT_TRUE(Model().PendingSpin()->credited);
     Model().CompletePendingSpin();
     Model().CompletePendingSpin();
     EXPECT_EQ(Model().spinTimes(), 1);
-    EXPECT_FALSE(Model().pendingSpin());
+    EXPECT_FALSE(Model().PendingSpin());
 
     // The view went before its pop-up: the next draw pays and counts the spin it would drop.
     Model().DrawSpin();
@@ -148,7 +148,7 @@ TEST_F(SlotPayoutTest, ASpinOfThisRunIsItsViewsAndNoSpinIsEverOverwritten) {
     EXPECT_EQ(Model().spinTimes(), 2);
     EXPECT_FLOAT_EQ(host->balance, paid.cash + lost.cash);
     EXPECT_DOUBLE_EQ(Wallet().coin(), paid.coin + lost.coin);
-    EXPECT_FALSE(Model().pendingSpin()->credited);
+    EXPECT_FALSE(Model().PendingSpin()->credited);
 }
 
 // What a stored spin would pay cannot be told when any part of it does not fit: it is refused
@@ -184,7 +184,7 @@ TEST_F(SlotPayoutTest, AStoredSpinThatCouldBeADebitOrIsNotWholeIsRefusedAndNotPa
         EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
         EXPECT_TRUE(host->calls.empty());
         EXPECT_EQ(Wallet().coin(), 0);
-        EXPECT_FALSE(Model().pendingSpin());
+        EXPECT_FALSE(Model().PendingSpin());
         EXPECT_EQ(Model().spinTimes(), 3);
         EXPECT_EQ(Model().guarantee(), 8);
         EXPECT_EQ(Stored(), engine::WriteRecordText(Model().data())) << "cleared at once";
@@ -194,7 +194,7 @@ TEST_F(SlotPayoutTest, AStoredSpinThatCouldBeADebitOrIsNotWholeIsRefusedAndNotPa
     KillAndStart();
     EXPECT_TRUE(Quiet()) << "a record from before kept spins loads as it is" << LogText();
     EXPECT_EQ(Model().spinTimes(), 3);
-    EXPECT_FALSE(Model().pendingSpin());
+    EXPECT_FALSE(Model().PendingSpin());
 }
 
 // An amount in the table that could be a debit is refused with a line naming the table, the
@@ -235,7 +235,7 @@ TEST_F(SlotPayoutTest, ATableAmountThatCouldBeADebitPaysNothingAndTheSpinStillCo
         const double before = Wallet().coin();
         const Pim::SlotSpin spin = Model().DrawSpin();
         ASSERT_EQ(spin.result.size(), 3u);
-        for (const SlotRewardLine& line : Model().pendingSpin()->lines) {
+        for (const SlotRewardLine& line : Model().PendingSpin()->lines) {
             EXPECT_GT(line.amount, 0);
             EXPECT_NE(line.symbolId, 102) << "the refused symbol pays nothing";
         }

@@ -305,8 +305,8 @@ TEST_F(SlotViewTest, ThePressKeepsTheSpinAndThePopUpCreditsWhatWasKept) {
     };
     view->OnClickSpin();
     ASSERT_TRUE(view->isSpining);
-    ASSERT_TRUE(model.pendingSpin());
-    const std::vector<Pim::SlotRewardLine> kept = model.pendingSpin()->lines;
+    ASSERT_TRUE(model.PendingSpin());
+    const std::vector<Pim::SlotRewardLine> kept = model.PendingSpin()->lines;
     EXPECT_EQ(stored()["credited"], false);
     EXPECT_EQ(stored()["lines"].size(), kept.size());
     Seconds(UNTIL_POPUP);
