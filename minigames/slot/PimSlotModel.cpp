@@ -180,14 +180,10 @@ void PimSlotModel::CreditPendingSpin() {
     const SlotRewardTotals totals = SumSlotRewards(record.pendingSpin->lines);
     UserModel& wallet = UserModel::Instance();
     // The wallet refuses, with its own line, an amount that could be a debit.
-    if (totals.cash != 0) {
-        wallet.AddCash(totals.cash, REWARD_MODEL, REWARD_NAME, false);
+    if (totals.cash != 0 && wallet.AddCash(totals.cash, REWARD_MODEL, REWARD_NAME, false))
         rewardCallback.Raise(PimRewardType::Cash);
-    }
-    if (totals.coin != 0) {
-        wallet.AddCoin(totals.coin, std::string(REWARD_MODEL) + "/" + REWARD_NAME);
+    if (totals.coin != 0 && wallet.AddCoin(totals.coin, std::string(REWARD_MODEL) + "/" + REWARD_NAME))
         rewardCallback.Raise(PimRewardType::Coin);
-    }
     Save();
 }
 
