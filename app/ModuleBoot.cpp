@@ -51,6 +51,8 @@ void BootModule(const Options& options) {
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::ConfigManager::Instance().Initialize(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::Ctrls::InitCtrl(true); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::UserModel::Instance().Initialize(); });
+    // A spin the last run drew and did not finish is paid into the wallet just read.
+    Pim::StartupHooks::AddFirstLoadInit([] { Pim::PimSlotModel::Instance().SettleLeftoverSpin(); });
     Pim::StartupHooks::AddFirstLoadInit([] { Pim::MonitorModel::Start(); });
     // The flying rewards live on the ViewEffect layer from the end of startup on.
     Pim::StartupHooks::AddLaunchInit(

@@ -1,9 +1,12 @@
 #include "minigames/slot/PimSlotConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/template/ContainerCodecs.h"
 #include "state/ConfigTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,6 +33,7 @@ void PimSlotConfig::Initialize() {
     std::optional<SlotConfigStruct> read = ReadGameTable<SlotConfigStruct>(TABLE_PATH, LINES);
     if (!read) return;
     table = std::move(*read);
+    RefuseDebits();
     for (const RellsConfig& row : table.Rells) {
         reelLists[0].push_back(row.Rell1);
         reelLists[1].push_back(row.Rell2);
@@ -48,6 +52,34 @@ const RellItem* PimSlotConfig::GetItem(int id) const { return table.Items.Find(s
 bool PimSlotConfig::IsUsable(std::string& why) const {
     why = problem;
     return problem.empty();
+}
+
+void PimSlotConfig::RefuseDebits() {
+    const auto refuse = [](const std::string& what, const std::string& why) {
+        engine::Log::Error(std::string("PimSlotConfig: \"") + TABLE_PATH + "\" " + what + " is " + why +
+                           "; it pays nothing");
+    };
+    for (size_t i = 0; i < table.Items.size(); ++i) {
+        auto [key, item] = table.Items[i];
+        const std::array<float, 2>& range = item.RewardRange;
+        std::string why;
+        if (!std::isfinite(range[0]) || !std::isfinite(range[1])) why = "not a finite number";
+        else if (range[0] < 0 || range[1] < 0) why = "negative";
+        else if (range[0] > range[1]) why = "a range whose min is above its max";
+        if (why.empty()) continue;
+        refuse("symbol " + key + " RewardRange " +
+                   engine::DumpJson(engine::Codec<std::array<float, 2>>::Encode(range)),
+               why);
+        item.RewardRange = {0, 0};
+        table.Items.Set(key, std::move(item));
+    }
+    for (size_t i = 0; i < table.SpecialReward.size(); ++i) {
+        SpecialRewardItem& combination = table.SpecialReward[i];
+        if (combination.Reward >= 0) continue;
+        refuse("special combination " + std::to_string(i) + " Reward " + std::to_string(combination.Reward),
+               "negative");
+        combination.Reward = 0;
+    }
 }
 
 std::string PimSlotConfig::Check() const {

@@ -12,7 +12,9 @@ namespace Pim {
 // The slot table, read from the text resource "Config/SlotConfig" by Initialize, and the three
 // reel lists derived from it. A table that is missing, empty or does not parse is an error line
 // and leaves the table empty; a table the machine cannot spin on is an error line too, and
-// IsUsable says why, so the view can keep the spin button disabled.
+// IsUsable says why, so the view can keep the spin button disabled. A reward is never a debit: a
+// symbol's RewardRange or a combination's Reward that is negative, not finite or (a range) the
+// wrong way round is an error line, and that symbol or combination pays nothing.
 class PimSlotConfig : public Singleton<PimSlotConfig> {
 public:
     using Reel = std::vector<SlotEntry>;
@@ -37,6 +39,8 @@ private:
     friend class SingletonCreator;
     PimSlotConfig() = default;
 
+    // Sets each amount that could be a debit to 0, with its error line.
+    void RefuseDebits();
     // Why the table cannot be spun on; empty when it can.
     std::string Check() const;
     // Warnings about a table that spins but shows or pays other than its authors meant.

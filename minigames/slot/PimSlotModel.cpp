@@ -4,10 +4,12 @@
 #include "frame/Remainder.h"
 #include "frame/TimeUtils.h"
 #include "frame/TimerManager.h"
+#include "frame/UnitFormat.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "state/Constant.h"
 #include "state/RecordStorage.h"
 #include "state/SDKSetting.h"
+#include "state/UserModel.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,6 +23,10 @@ namespace {
 
 // Redraws of the reels a short combination leaves open before the open reels are searched.
 constexpr int MAX_REDRAWS = 32;
+
+// How a spin's credit names itself to the wallet and in the "Reward" event.
+constexpr const char* REWARD_MODEL = "老虎机";
+constexpr const char* REWARD_NAME = "老虎机奖励";
 
 SlotEntry DrawEntry(const PimSlotConfig::Reel& reel) {
     return TimeUtils::RandomItem(reel, [](const SlotEntry& entry) { return entry[1]; });
@@ -89,6 +95,7 @@ void PimSlotModel::Initialize() {
     record = SlotDataStruct{};
     if (RecordStorage::Load(Constant::PIM_SLOT_DATA, record) != RecordStorage::LoadResult::Loaded)
         record = SlotDataStruct{};
+    leftover = record.pendingSpin.has_value();
     Save();
     StartCooling();
 }
@@ -116,6 +123,12 @@ void PimSlotModel::needWatchVideo(bool value) {
 }
 
 std::vector<SlotEntry> PimSlotModel::GetRandomResult() {
+    std::vector<SlotEntry> result = DrawResult();
+    if (!result.empty()) Save();
+    return result;
+}
+
+std::vector<SlotEntry> PimSlotModel::DrawResult() {
     const PimSlotConfig& config = PimSlotConfig::Instance();
     std::string why;
     if (!config.IsUsable(why)) {
@@ -127,17 +140,75 @@ std::vector<SlotEntry> PimSlotModel::GetRandomResult() {
     if (record.guarantee < table.General.PrizeProgress.Value || table.SpecialReward.empty()) {
         std::vector<SlotEntry> result;
         for (const PimSlotConfig::Reel& reel : config.reels()) result.push_back(DrawEntry(reel));
-        if (GetRewardMode(result) != SlotRewardMode::ORDINARY) {
-            record.guarantee = 0;
-            Save();
-        } else {
-            AddGuarantee(result);
-        }
+        if (GetRewardMode(result) != SlotRewardMode::ORDINARY) record.guarantee = 0;
+        else CollectGuarantee(result);
         return result;
     }
     record.guarantee = 0;
-    Save();
     return ForcedResult(config, DrawCombination(table.SpecialReward));
+}
+
+SlotSpin PimSlotModel::DrawSpin() {
+    SettlePendingSpin();
+    std::vector<SlotEntry> result = DrawResult();
+    if (result.empty()) return {};
+    SlotSpin spin = Keep(std::move(result));
+    Save();
+    return spin;
+}
+
+SlotSpin PimSlotModel::KeepSpin(std::vector<SlotEntry> result) {
+    SettlePendingSpin();
+    SlotSpin spin = Keep(std::move(result));
+    Save();
+    return spin;
+}
+
+SlotSpin PimSlotModel::Keep(std::vector<SlotEntry> result) {
+    const SpecialRewardItem* combination = GetResultConfig(result);
+    const SlotRewardMode mode = combination ? combination->RewardMode : SlotRewardMode::ORDINARY;
+    std::vector<SlotRewardLine> lines = SlotRewards(result, mode, combination, PimSlotConfig::Instance());
+    record.pendingSpin = SlotPendingSpin{SlotPaidRewards(lines, result, mode), false};
+    // A spin drawn now is this run's, whatever was left before.
+    leftover = false;
+    return {std::move(result), std::move(lines)};
+}
+
+void PimSlotModel::CreditPendingSpin() {
+    if (!record.pendingSpin || record.pendingSpin->credited) return;
+    record.pendingSpin->credited = true;
+    const SlotRewardTotals totals = SumSlotRewards(record.pendingSpin->lines);
+    UserModel& wallet = UserModel::Instance();
+    // The wallet refuses, with its own line, an amount that could be a debit.
+    if (totals.cash != 0 && wallet.AddCash(totals.cash, REWARD_MODEL, REWARD_NAME, false))
+        rewardCallback.Raise(PimRewardType::Cash);
+    if (totals.coin != 0 && wallet.AddCoin(totals.coin, std::string(REWARD_MODEL) + "/" + REWARD_NAME))
+        rewardCallback.Raise(PimRewardType::Coin);
+    Save();
+}
+
+void PimSlotModel::CompletePendingSpin() {
+    if (!record.pendingSpin) return;
+    record.pendingSpin.reset();
+    spinTimes(record.spinTimes + 1);
+}
+
+void PimSlotModel::SettleLeftoverSpin() {
+    if (!leftover) return;
+    leftover = false;
+    SettlePendingSpin();
+}
+
+void PimSlotModel::SettlePendingSpin() {
+    if (!record.pendingSpin) return;
+    if (!record.pendingSpin->credited) {
+        const SlotRewardTotals totals = SumSlotRewards(record.pendingSpin->lines);
+        engine::Log::Info("PimSlotModel: the spin left unpaid in \"" + std::string(Constant::PIM_SLOT_DATA) +
+                          "\" is paid now: " + UnitFormat::ToCash(totals.cash) + " cash and " +
+                          UnitFormat::ToCoin(totals.coin) + " coins");
+        CreditPendingSpin();
+    }
+    CompletePendingSpin();
 }
 
 const SpecialRewardItem* PimSlotModel::GetResultConfig(std::span<const SlotEntry> result) const {
@@ -152,13 +223,17 @@ SlotRewardMode PimSlotModel::GetRewardMode(std::span<const SlotEntry> result) co
 }
 
 void PimSlotModel::AddGuarantee(std::span<const SlotEntry> result) {
+    CollectGuarantee(result);
+    Save();
+}
+
+void PimSlotModel::CollectGuarantee(std::span<const SlotEntry> result) {
     const PimSlotConfig& config = PimSlotConfig::Instance();
     long long points = record.guarantee;
     for (const SlotEntry& entry : result)
         if (const RellItem* item = config.GetItem(entry[0])) points += item->Prize;
     // The counter stays a count a stored record can hold.
     record.guarantee = static_cast<int>(std::clamp<long long>(points, 0, INT_MAX));
-    Save();
 }
 
 void PimSlotModel::StartCooling() {

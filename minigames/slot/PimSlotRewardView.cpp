@@ -1,6 +1,5 @@
 #include "minigames/slot/PimSlotRewardView.h"
 
-#include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
 #include "frame/SoundManager.h"
 #include "frame/UIManager.h"
@@ -8,17 +7,10 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardItem.h"
-#include "state/UserModel.h"
 
 #include <utility>
 
 namespace Pim {
-namespace {
-
-constexpr const char* REWARD_MODEL = "老虎机";
-constexpr const char* REWARD_NAME = "老虎机奖励";
-
-}  // namespace
 
 void PimSlotRewardView::Register() {
     engine::ComponentTypes::Register<PimSlotRewardView>("PimSlotRewardView",
@@ -52,37 +44,13 @@ void PimSlotRewardView::SetReward(const std::vector<std::array<int, 2>>& types,
         if (auto* item = line->GetComponent<PimSlotRewardItem>())
             item->SetReward(types[i][0], amounts[i], sprite);
     }
-    if (!credited) {
-        credited = true;
-        Credit(types, amounts);
-    }
-}
-
-void PimSlotRewardView::Credit(const std::vector<std::array<int, 2>>& types,
-                               const std::vector<float>& amounts) {
-    double cash = 0;
-    double coins = 0;
-    for (size_t i = 0; i < types.size() && i < amounts.size(); ++i) {
-        if (types[i][0] == static_cast<int>(PimRewardType::Cash)) cash += amounts[i];
-        else if (types[i][0] == static_cast<int>(PimRewardType::Coin)) coins += amounts[i];
-    }
-    UserModel& wallet = UserModel::Instance();
-    PimSlotModel& model = PimSlotModel::Instance();
-    if (cash > 0) {
-        wallet.AddCash(cash, REWARD_MODEL, REWARD_NAME, false);
-        model.rewardCallback.Raise(PimRewardType::Cash);
-    }
-    if (coins > 0) {
-        wallet.coin(wallet.coin() + coins);
-        model.rewardCallback.Raise(PimRewardType::Coin);
-    }
+    PimSlotModel::Instance().CreditPendingSpin();
 }
 
 void PimSlotRewardView::OnClickClose() {
     if (closed) return;
     closed = true;
-    PimSlotModel& model = PimSlotModel::Instance();
-    model.spinTimes(model.spinTimes() + 1);
+    PimSlotModel::Instance().CompletePendingSpin();
     CloseView();
     if (callback) callback();
     SoundManager::Instance().PlaySound("Audio/Sound/click");

@@ -13,8 +13,9 @@
 
 namespace Pim {
 
-// The slot's reward pop-up: one line per amount of the spin, credited when the lines are set (cash
-// as one cash credit, coins as one coin credit). Closing it counts the spin.
+// The slot's reward pop-up: one line per amount of the spin. Setting the lines credits the
+// model's pending spin (cash as one cash credit, coins as one coin credit); closing it counts
+// the spin.
 class PimSlotRewardView : public BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "PimSlotRewardView";
@@ -32,17 +33,12 @@ public:
                    std::function<void()> onClose);
     void OnClickClose();
 
-    // Credits the amounts, each currency once: the cash lines through the host, the coin lines to
-    // the wallet's coins; the model hears each currency credited.
-    static void Credit(const std::vector<std::array<int, 2>>& types, const std::vector<float>& amounts);
-
     static void Register();
 
 protected:
     void OnAwake() override;
 
 private:
-    bool credited = false;
     bool closed = false;
 };
 

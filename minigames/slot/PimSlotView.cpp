@@ -152,31 +152,42 @@ void PimSlotView::OnClickSpin() {
     if (model.needWatchVideo()) {
         host.ReportEvent("slot", engine::Json{{"slot_vedio_Apply", 1}});
         host.TraceElementClick(PAGE, "点击增加体验次数");
+        // The video is the model's whatever became of this view; only the button is the view's.
         engine::Ref<PimSlotView> self(this);
-        host.ShowRewardVideoAd(
-            PAGE, WhileAlive(*this, [self] {
-                if (!self) return;
-                NativePlatform::Instance().ReportEvent("slot", engine::Json{{"slot_vedio_success", 1}});
-                self->isWatchVideo = true;
-                PimSlotModel::Instance().needWatchVideo(false);
-                self->RefreshState();
-            }));
+        host.ShowRewardVideoAd(PAGE, [self] {
+            NativePlatform::Instance().ReportEvent("slot", engine::Json{{"slot_vedio_success", 1}});
+            PimSlotModel::Instance().needWatchVideo(false);
+            if (!self) return;
+            self->isWatchVideo = true;
+            self->RefreshState();
+        });
         return;
     }
     if (isSpining || !usable || model.spinCd() > 0) return;
-    Spin(model.GetRandomResult());
+    SlotSpin spin = model.DrawSpin();
+    if (CanSpin(spin.result)) Present(std::move(spin));
 }
 
-bool PimSlotView::Spin(std::vector<SlotEntry> drawn) {
+bool PimSlotView::CanSpin(const std::vector<SlotEntry>& drawn) const {
     if (isSpining) return false;
     if (drawn.size() != static_cast<size_t>(SLOT_REEL_COUNT) || reels.size() < drawn.size()) {
         engine::Log::Error("PimSlotView: no result to spin to; the machine stays still");
         return false;
     }
+    return true;
+}
+
+bool PimSlotView::Spin(std::vector<SlotEntry> drawn) {
+    if (!CanSpin(drawn)) return false;
+    Present(PimSlotModel::Instance().KeepSpin(std::move(drawn)));
+    return true;
+}
+
+void PimSlotView::Present(SlotSpin spin) {
     if (confetti) confetti->SetActive(false);
     isSpining = true;
     if (armature) armature->SetAnimation("run", true);
-    result = std::move(drawn);
+    result = std::move(spin.result);
     rewardConfig = PimSlotModel::Instance().GetResultConfig(result);
     rewardMode = rewardConfig ? rewardConfig->RewardMode : SlotRewardMode::ORDINARY;
     Play("Audio/Sound/slot_machine");
@@ -203,16 +214,14 @@ bool PimSlotView::Spin(std::vector<SlotEntry> drawn) {
                 .SetTarget(&Owner());
         }
     }
-    InitRewards();
-    return true;
+    InitRewards(spin.lines);
 }
 
-void PimSlotView::InitRewards() {
+void PimSlotView::InitRewards(const std::vector<SlotRewardLine>& lines) {
     rewardsType.clear();
     rewards.clear();
     rewardsReel.clear();
-    for (const SlotRewardLine& line :
-         SlotRewards(result, rewardMode, rewardConfig, PimSlotConfig::Instance())) {
+    for (const SlotRewardLine& line : lines) {
         rewardsType.push_back({static_cast<int>(line.type), line.symbolId});
         rewards.push_back(line.amount);
         rewardsReel.push_back(line.reel);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
 #include "frame/ButtonAnimated.h"
+#include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotReel.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotRewards.h"
@@ -21,10 +22,11 @@
 namespace Pim {
 
 // The slot machine's screen, opened for the "Slot" entrance: the machine, three reels and the spin
-// button. A press asks for a rewarded video when one is due, or spins: the result comes from the
-// model, the reels stop exactly on it, the win is presented (sevens doubling an ordinary win, or
-// the show of a special combination), and the reward pop-up lists and credits the amounts. A
-// table the machine cannot spin on keeps the button disabled with a notice.
+// button. A press asks for a rewarded video when one is due, or spins: the model draws the spin
+// and keeps it until it is paid, the reels stop exactly on it, the win is presented (sevens
+// doubling an ordinary win, or the show of a special combination), and the reward pop-up lists
+// the amounts and credits the kept spin. A table the machine cannot spin on keeps the button
+// disabled with a notice.
 class PimSlotView : public BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "PimSlotView";
@@ -59,8 +61,9 @@ public:
     std::vector<int> rewardsReel;
 
     void OnClickSpin();
-    // Spins the reels to a drawn result and presents it; false (with an error line) when a spin is
-    // under way or the result does not have one entry per reel.
+    // Spins the reels to a result drawn elsewhere, kept by the model as the spin to pay, and
+    // presents it; false (with an error line) when a spin is under way or the result does not
+    // have one entry per reel.
     bool Spin(std::vector<SlotEntry> drawn);
     void OnClockClose();
     void SetParams(std::function<void(bool)> onClose) { callback = std::move(onClose); }
@@ -81,7 +84,10 @@ private:
     void RefreshState();
     engine::Routine Countdown(int generation);
     void SetSpinClickable(bool clickable);
-    void InitRewards();
+    // Whether a spin to drawn can start; an error line when it cannot for want of a result.
+    bool CanSpin(const std::vector<SlotEntry>& drawn) const;
+    void Present(SlotSpin spin);
+    void InitRewards(const std::vector<SlotRewardLine>& lines);
     void OnReelStop();
     engine::Routine ScrollCompleteAfter(double seconds);
     void OrdinaryWin();

@@ -164,8 +164,8 @@ engine::Routine PimSlotView::OpenReward(double delay) {
         // Without its pop-up the spin still pays, and the machine is ready again.
         engine::Log::Error(
             "PimSlotView: the reward pop-up is not registered; the reward is credited at once");
-        PimSlotRewardView::Credit(types, amounts);
-        PimSlotModel::Instance().spinTimes(PimSlotModel::Instance().spinTimes() + 1);
+        PimSlotModel::Instance().CreditPendingSpin();
+        PimSlotModel::Instance().CompletePendingSpin();
         RefreshState();
         co_return;
     }

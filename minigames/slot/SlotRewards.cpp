@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Pim {
 namespace {
@@ -25,6 +26,12 @@ float ToCents(float amount) {
     return error == std::errc{} && end == text.data() + text.size() ? cents : 0;
 }
 
+// Coins are whole and cash is to the cent: the reel's count-up, the pop-up and the wallet then
+// show the same number.
+float Paid(PimRewardType type, float amount) {
+    return type == PimRewardType::Coin ? std::round(amount) : ToCents(amount);
+}
+
 std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, const PimSlotConfig& table) {
     std::vector<SlotRewardLine> lines;
     for (size_t reel = 0; reel < result.size(); ++reel) {
@@ -33,9 +40,7 @@ std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, con
         if (PimSlotModel::IsSeven(id) || !item || !Pays(item->Type)) continue;
         const float amount = engine::Random::Range(item->RewardRange[0], item->RewardRange[1]);
         const auto type = static_cast<PimRewardType>(item->Type);
-        // Coins are whole: the reel's count-up, the pop-up and the wallet then show the same number.
-        const float paid = type == PimRewardType::Coin ? std::round(amount) : ToCents(amount);
-        lines.push_back({type, id, paid, static_cast<int>(reel)});
+        lines.push_back({type, id, Paid(type, amount), static_cast<int>(reel)});
     }
     return lines;
 }
@@ -52,13 +57,13 @@ std::vector<SlotRewardLine> SpecialLines(std::span<const SlotEntry> result,
         int id = 0;
         if (!combination.Match.empty()) id = combination.Match.front();
         else if (reel < result.size()) id = result[reel][0];
-        return {{type, id, static_cast<float>(combination.Reward), static_cast<int>(reel)}};
+        return {{type, id, Paid(type, static_cast<float>(combination.Reward)), static_cast<int>(reel)}};
     }
     std::vector<SlotRewardLine> lines;
     for (size_t k = 0; k < combination.Match.size(); ++k) {
         const int id = combination.Match[k];
         const RellItem* item = table.GetItem(id);
-        lines.push_back({type, id, item ? item->RewardRange[1] : 0.0f, static_cast<int>(k)});
+        lines.push_back({type, id, item ? Paid(type, item->RewardRange[1]) : 0.0f, static_cast<int>(k)});
     }
     return lines;
 }
@@ -72,9 +77,11 @@ std::vector<SlotRewardLine> SlotRewardLine::Double(std::vector<SlotRewardLine> l
 
 std::vector<SlotRewardLine> SlotRewards(std::span<const SlotEntry> result, SlotRewardMode mode,
                                         const SpecialRewardItem* combination, const PimSlotConfig& table) {
-    if (mode == SlotRewardMode::ORDINARY) return OrdinaryLines(result, table);
-    if (!combination) return {};
-    return SpecialLines(result, *combination, table);
+    std::vector<SlotRewardLine> lines;
+    if (mode == SlotRewardMode::ORDINARY) lines = OrdinaryLines(result, table);
+    else if (combination) lines = SpecialLines(result, *combination, table);
+    std::erase_if(lines, [](const SlotRewardLine& line) { return line.amount == 0; });
+    return lines;
 }
 
 std::vector<int> SlotSevenReels(std::span<const SlotEntry> result) {

@@ -27,12 +27,13 @@ struct SlotRewardLine {
 
 // The amounts of one result, drawn when the spin starts, before any seven doubles them.
 // ORDINARY: one line per reel whose symbol is not the seven and is of Type 1 or 2, the amount
-// drawn in the symbol's RewardRange, cash rounded to cents through the cash text and coins to
-// whole coins. A special mode with ObtainType 1: one line of the combination's Reward on the
-// first reel not showing the seven (reel 0 when all do), with the icon of the first Match
-// symbol, or of the symbol under the label when Match is empty. Another ObtainType: one line
-// per position of Match, with the top of the symbol's RewardRange, on that reel. No lines for
-// a special mode without its combination.
+// drawn in the symbol's RewardRange. A special mode with ObtainType 1: one line of the
+// combination's Reward on the first reel not showing the seven (reel 0 when all do), with the
+// icon of the first Match symbol, or of the symbol under the label when Match is empty. Another
+// ObtainType: one line per position of Match, with the top of the symbol's RewardRange, on that
+// reel. No lines for a special mode without its combination. Every amount is rounded as it is
+// paid, cash to cents through the cash text and coins to whole coins; a line that comes to 0 is
+// no win and is left out.
 std::vector<SlotRewardLine> SlotRewards(std::span<const SlotEntry> result, SlotRewardMode mode,
                                         const SpecialRewardItem* combination, const PimSlotConfig& table);
 

@@ -21,6 +21,12 @@ constexpr std::span<const engine::EnumMember<SlotRewardMode>> EnumMembers(SlotRe
 // What a slot payout is credited as.
 enum class PimRewardType { Coin = 1, Cash = 2 };
 
+constexpr engine::EnumMember<PimRewardType> PIM_REWARD_TYPES[] = {{"Coin", PimRewardType::Coin},
+                                                                  {"Cash", PimRewardType::Cash}};
+constexpr std::span<const engine::EnumMember<PimRewardType>> EnumMembers(PimRewardType) {
+    return PIM_REWARD_TYPES;
+}
+
 // One entry of a reel, and of a result: [symbol id, weight, stop index], the stop index being the
 // 0-based row of the reel's strip the reel stops on when this entry is drawn.
 using SlotEntry = std::array<int, 3>;

@@ -1,9 +1,11 @@
 #include "engine/core/Json.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "tests/app/ScriptRun.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,94 @@ protected:
         return lines;
     }
 };
+
+// The stored record under key of a dump.
+engine::Json Record(const engine::Json& dump, const char* key) {
+    return engine::ParseJson(dump["prefs"][key].get<std::string>()).value_or(engine::Json());
+}
+
+// The cash the local host holds, 0 before its first credit.
+double LocalCash(const engine::Json& dump) { return dump["prefs"].value("local_cash", 0.0); }
+
+size_t CountCalls(const engine::Json& dump, const std::string& prefix) {
+    size_t count = 0;
+    for (const std::string& call : runner_test::HostCalls(dump)) count += call.rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+// The module is killed with a spin drawn: while the reels turn, or with the pop-up open (credited,
+// not closed). The next start, by whatever entrance, pays what is left of the spin once and
+// counts it once, the guarantee as the draw saved it; a start after that changes nothing.
+TEST_F(SlotPlayTest, ASpinCutShortByAKillIsPaidAndCountedOnceAtTheNextStart) {
+    struct Case {
+        const char* what;
+        int secondsBeforeKill;  // after the press
+        bool credited;          // when the kill comes
+        const char* nextEntrance;
+    };
+    const Case cases[] = {{"the reels turning", 2, false, "Puzzle"}, {"the pop-up open", 13, true, "Slot"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir run;
+        const auto play = [&](const std::string& script) {
+            ASSERT_EQ(runner_test::RunScriptCapturing(script, run.Path(), errors), 0) << errors;
+        };
+        const auto dump = [&](const char* name) { return "dump " + (run.Path() / name).string() + "\n"; };
+        const auto read = [&](const char* name) { return runner_test::ReadJsonFile(run.Path() / name); };
+        play(std::string("entrance Slot\nwait 3\ntap ") + VIEW + "/Content/Spin\nwait " +
+             std::to_string(c.secondsBeforeKill) + "\n" + dump("killed.json"));
+        play(std::string("entrance ") + c.nextEntrance + "\nwait 3\n" + dump("next.json"));
+        play("entrance Slot\nwait 3\n" + dump("again.json"));
+
+        const engine::Json killed = read("killed.json");
+        const engine::Json kept = Record(killed, "pim_slot_data");
+        ASSERT_TRUE(kept["pendingSpin"].is_object()) << kept;
+        EXPECT_EQ(kept["pendingSpin"]["credited"], c.credited);
+        EXPECT_EQ(kept["spinTimes"], 0);
+        double cash = 0;
+        double coins = 0;
+        for (const auto& line : kept["pendingSpin"]["lines"])
+            (line["type"] == "Cash" ? cash : coins) += line["amount"].get<double>();
+        ASSERT_GT(cash + coins, 0) << "the first spin of seed 1 pays";
+        EXPECT_EQ(Record(killed, "pim_user_data")["coin"].get<double>(), c.credited ? coins : 0);
+        EXPECT_NEAR(LocalCash(killed), c.credited ? cash : 0, 1e-6);
+
+        for (const char* name : {"next.json", "again.json"}) {
+            SCOPED_TRACE(name);
+            const engine::Json after = read(name);
+            const engine::Json record = Record(after, "pim_slot_data");
+            EXPECT_EQ(record["spinTimes"], 1);
+            EXPECT_TRUE(record["pendingSpin"].is_null()) << record;
+            EXPECT_EQ(record["guarantee"], kept["guarantee"]);
+            EXPECT_EQ(Record(after, "pim_user_data")["coin"].get<double>(), coins);
+            EXPECT_NEAR(LocalCash(after), cash, 1e-6);
+        }
+        const bool paysNow = !c.credited && cash > 0;
+        EXPECT_EQ(CountCalls(read("next.json"), "AddCash"), paysNow ? 1u : 0u);
+        EXPECT_EQ(CountCalls(read("next.json"), "ReportEvent Reward"), paysNow ? 1u : 0u);
+        EXPECT_EQ(CountCalls(read("again.json"), "AddCash"), 0u);
+    }
+}
+
+// The host says the video asked for failed: nothing is granted and the next press asks again;
+// a video that then completes is granted.
+TEST_F(SlotPlayTest, AFailedVideoGrantsNothingAndThePressAsksForTheVideoAgain) {
+    const std::string press = std::string("tap ") + VIEW + "/Content/Spin\n";
+    const std::string script = "entrance Slot\nwait 3\n" + Spin(1, false) + Spin(2, false) + "ads hold\n" +
+                               press + "wait 1\nhost VideoFailed\nwait 1\n" + Dump("failed.json") + press +
+                               "wait 1\nhost VideoComplete\nwait 1\n" + Dump("watched.json");
+    ASSERT_EQ(Play(script), 0) << errors;
+    const engine::Json failed = ReadDump("failed.json");
+    EXPECT_EQ(Record(failed, "pim_slot_data")["needWatchVideo"], true);
+    EXPECT_EQ(CountCalls(failed, R"(ReportEvent slot {"slot_vedio_success":1})"), 0u);
+    EXPECT_EQ(failed["slot"]["spinning"], false);
+    const engine::Json watched = ReadDump("watched.json");
+    EXPECT_EQ(CountCalls(watched, "ShowRewardVideoAd 老虎机"), 2u)
+        << "the press after the failure asks again";
+    EXPECT_EQ(CountCalls(watched, R"(ReportEvent slot {"slot_vedio_success":1})"), 1u);
+    EXPECT_EQ(Record(watched, "pim_slot_data")["needWatchVideo"], false);
+    EXPECT_EQ(Record(watched, "pim_slot_data")["spinTimes"], 2);
+}
 
 TEST_F(SlotPlayTest, TenSpinsWithTheirVideosAndCoolingAreCreditedAndReportedInOrder) {
     // Videos are due after spins 2, 5 and 8, and a minute's cooling starts after spin 5.

@@ -59,7 +59,8 @@ protected:
 TEST_F(SlotModelTest, ANewInstallStoresItsRecordAtOnceAndNothingIsDue) {
     UseShippedAssets();
     Boot();
-    EXPECT_EQ(Stored(), R"({"spinTimes":0,"needWatchVideo":false,"spinCd":0,"guarantee":0})");
+    EXPECT_EQ(Stored(),
+              R"({"spinTimes":0,"needWatchVideo":false,"spinCd":0,"guarantee":0,"pendingSpin":null})");
     EXPECT_TRUE(Quiet()) << LogText();
 }
 

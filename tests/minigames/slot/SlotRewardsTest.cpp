@@ -26,7 +26,8 @@ using slot_test::Symbol;
 constexpr auto COIN = PimRewardType::Coin;
 constexpr auto CASH = PimRewardType::Cash;
 
-// 101 the seven, 102 coins 20-60, 103 cash 0.01-0.30, 104 cash of exactly 0.125, 105 pays nothing.
+// 101 the seven, 102 coins 20-60, 103 cash 0.01-0.30, 104 cash of exactly 0.125, 105 pays nothing,
+// 106 coins below half a coin (off the reels).
 class SlotRewardsTest : public slot_test::SlotFixture {
 protected:
     void SetUp() override {
@@ -36,6 +37,7 @@ protected:
         Item(Symbol(103, 2, 0.01, 0.3));
         Item(Symbol(104, 2, 0.125, 0.125));
         Item(Symbol(105, 7, 5, 9));
+        Item(Symbol(106, 1, 0, 0.4));
         rows = {Row(0, 101, 101, 101), Row(1, 102, 102, 102), Row(2, 103, 103, 103), Row(3, 104, 104, 104),
                 Row(4, 105, 105, 105)};
         Boot();
@@ -65,7 +67,7 @@ protected:
 
 // One line per reel that is not the seven and whose symbol pays coins or cash, on that reel's
 // label, the amount drawn in the symbol's range and rounded to cents as the cash text shows it
-// (coins to whole coins).
+// (coins to whole coins); an amount that rounds to 0 is no line.
 TEST_F(SlotRewardsTest, AnOrdinaryResultPaysEachNonSevenCoinOrCashReelOnItsOwnLabel) {
     struct Case {
         std::vector<int> result;
@@ -74,6 +76,7 @@ TEST_F(SlotRewardsTest, AnOrdinaryResultPaysEachNonSevenCoinOrCashReelOnItsOwnLa
     const Case cases[] = {
         {{102, 103, 102}, {0, 1, 2}}, {{101, 102, 103}, {1, 2}}, {{103, 101, 101}, {0}},
         {{101, 101, 101}, {}},        {{105, 102, 105}, {1}},    {{102, 999, 103}, {0, 2}},
+        {{106, 102, 106}, {1}},
     };
     for (int round = 0; round < 50; ++round) {
         for (const Case& c : cases) {
@@ -131,10 +134,15 @@ TEST_F(SlotRewardsTest, ASpecialResultPaysOnceForObtainType1AndTheTopAmountPerSy
          Special({102, 102}, 3, COIN, 0, SlotRewardMode::GOODJOB),
          {102, 102, 101},
          {{COIN, 102, 60, 0}, {COIN, 102, 60, 1}}},
-        {"a mixed line",
+        {"a mixed line, whose seven and 0.3 as whole coins come to nothing",
          Special({101, 102, 103}, 0, COIN, 0, SlotRewardMode::BIGWIN),
          {101, 102, 103},
-         {{COIN, 101, 0, 0}, {COIN, 102, 60, 1}, {COIN, 103, 0.3f, 2}}},
+         {{COIN, 102, 60, 1}}},
+        {"one payout of 0", Special({102}, 1, COIN, 0, SlotRewardMode::GOODJOB), {102, 102, 102}, {}},
+        {"cash to the cent",
+         Special({104, 102}, 2, CASH, 0, SlotRewardMode::BIGWIN),
+         {104, 102, 101},
+         {{CASH, 104, 0.13f, 0}, {CASH, 102, 60, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,4 +1,6 @@
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Resources.h"
+#include "engine/template/Record.h"
 #include "frame/FrameComponents.h"
 #include "frame/ScheduleManager.h"
 #include "frame/TimeUtils.h"
@@ -10,6 +12,7 @@
 #include "minigames/slot/PimSlotRewardView.h"
 #include "minigames/slot/PimSlotView.h"
 #include "minigames/slot/SlotComponents.h"
+#include "minigames/slot/SlotRewards.h"
 #include "tests/rewards/common/RewardFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +28,18 @@ namespace {
 
 using Pim::SlotEntry;
 
-// A host that records every call in order and keeps the rewarded videos asked for.
+// A host that records every call in order and keeps the rewarded videos asked for, with what
+// each runs when it completes and when it fails.
 class SlotHost : public state_test::FakeHost {
 public:
     std::vector<Pim::AdCallback> videos;
+    std::vector<Pim::AdCallback> failures;
 
-    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback, Pim::AdCallback) override {
+    void ShowRewardVideoAd(const std::string& sceneName, Pim::AdCallback callback,
+                           Pim::AdCallback failed) override {
         calls.push_back("ShowRewardVideoAd " + sceneName);
         videos.push_back(std::move(callback));
+        failures.push_back(std::move(failed));
     }
     void ShowInterstitialAd(const std::string& sceneName, Pim::AdCallback) override {
         calls.push_back("ShowInterstitialAd " + sceneName);
@@ -284,6 +291,71 @@ TEST_F(SlotViewTest, AVideoIsDueAfterTheSecondSpinAndACoolingAfterTheFifth) {
     EXPECT_TRUE(view->btnSpin->interactable);
     EXPECT_TRUE(Shown(view->video)) << "the video due with the cooling";
     EXPECT_NE(view->lblSpin->GetText(), "00:00");
+}
+
+// The press keeps the spin with what it pays; the pop-up shows and credits what was kept, and its
+// close counts the spin and lets it go.
+TEST_F(SlotViewTest, ThePressKeepsTheSpinAndThePopUpCreditsWhatWasKept) {
+    Pim::PimSlotView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Pim::PimSlotModel& model = Pim::PimSlotModel::Instance();
+    const auto stored = [] {
+        return engine::ParseJson(engine::PreferenceStore::Instance().GetString("pim_slot_data"))
+            .value_or(engine::Json())["pendingSpin"];
+    };
+    view->OnClickSpin();
+    ASSERT_TRUE(view->isSpining);
+    ASSERT_TRUE(model.PendingSpin());
+    const std::vector<Pim::SlotRewardLine> kept = model.PendingSpin()->lines;
+    EXPECT_EQ(stored()["credited"], false);
+    EXPECT_EQ(stored()["lines"].size(), kept.size());
+    Seconds(UNTIL_POPUP);
+    ASSERT_NE(Popup(), nullptr) << LogText();
+    ASSERT_EQ(view->rewards.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(view->rewards[i], kept[i].amount) << "shown as kept, the sevens' doubling included";
+        EXPECT_EQ(Popup()->rewards[i], kept[i].amount);
+    }
+    const Pim::SlotRewardTotals totals = Pim::SumSlotRewards(kept);
+    EXPECT_NEAR(host->balance, totals.cash, 1e-6);
+    EXPECT_DOUBLE_EQ(Pim::UserModel::Instance().coin(), totals.coin);
+    EXPECT_EQ(stored()["credited"], true) << "saved as credited at once";
+    EXPECT_EQ(model.spinTimes(), 0);
+    Popup()->OnClickClose();
+    EXPECT_EQ(model.spinTimes(), 1);
+    EXPECT_TRUE(stored().is_null());
+    EXPECT_DOUBLE_EQ(Pim::UserModel::Instance().coin(), totals.coin) << "paid once";
+}
+
+// A video that completes after its view has closed still clears the due video; one the host
+// says failed grants nothing, and the button still asks for a video.
+TEST_F(SlotViewTest, AVideoCompletedAfterTheViewClosedIsGrantedAndAFailedOneIsNot) {
+    Pim::PimSlotModel& model = Pim::PimSlotModel::Instance();
+    model.needWatchVideo(true);
+    Pim::PimSlotView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OnClickSpin();
+    // The host says the video failed: it runs the failure, if any, and never the reward.
+    ASSERT_EQ(slotHost->failures.size(), 1u);
+    if (slotHost->failures.back()) slotHost->failures.back()();
+    Frames(2);
+    EXPECT_TRUE(model.needWatchVideo());
+    EXPECT_TRUE(Shown(view->video));
+    EXPECT_FALSE(view->isWatchVideo);
+    EXPECT_FALSE(view->isSpining);
+    EXPECT_TRUE(Calls(R"(ReportEvent slot {"slot_vedio_success":1})").empty());
+    view->OnClickSpin();
+    ASSERT_EQ(slotHost->videos.size(), 2u) << "the press asks for the video again";
+    EXPECT_FALSE(view->isSpining);
+
+    view->OnClockClose();
+    Seconds(1);
+    ASSERT_EQ(Pim::UIManager::Instance().GetView(Pim::PimSlotView::VIEW_NAME), nullptr);
+    slotHost->videos.back()();
+    EXPECT_FALSE(model.needWatchVideo());
+    EXPECT_EQ(engine::PreferenceStore::Instance().GetString("pim_slot_data"),
+              engine::WriteRecordText(model.data()));
+    EXPECT_EQ(Calls(R"(ReportEvent slot {"slot_vedio_success":1})").size(), 1u);
 }
 
 TEST_F(SlotViewTest, ATableTheMachineCannotSpinOnKeepsTheButtonDisabledWithANotice) {
