@@ -22,6 +22,16 @@ def pool(name, template, size=0):
                                 "initialSize": size})
 
 
+def setting_button():
+    """The gear that opens the settings, centred in the gap between the level badge (x 320) and the
+    counters' icons (276 from the right edge), level with the badge: on a 9:19.5 phone the gap is
+    only 56 wide."""
+    gear = node("Setting", rect(size=(52, 56)), image("Atlas/Common#btn_setting", raycast=True),
+                animated_button(call("ClickGamePlayView", "OnClickSetting")))
+    return node("SettingGap", rect((0, 0.5), (-320 - 276, 60), ((320 - 276) / 2, 14), anchor_max=(1, 0.5)),
+                children=[gear])
+
+
 def top_bar():
     level = node("Level", rect((0, 0.5), (200, 84), (220, 14)), image("Atlas/Puzzle#level_badge"),
                  children=[
@@ -33,7 +43,7 @@ def top_bar():
     back = node("Back", rect((0, 0.5), (76, 80), (58, 8)), image("Atlas/Common#btn_close", raycast=True),
                 animated_button(call("ClickGamePlayView", "CloseClick")))
     return node("Top", rect((0, 1), (0, 150), (0, -75), anchor_max=(1, 1)), image("Atlas/Puzzle#topbar_bg", sliced=True),
-                children=[back, level, app_name,
+                children=[back, level, app_name, setting_button(),
                           cash_counter("Cash", (-138, 32), anchor=(1, 0.5), parent="Top"),
                           coin_counter("Coin", (-138, -40), anchor=(1, 0.5), parent="Top")])
 
