@@ -6,7 +6,9 @@
 
 namespace Pim {
 
-// The scratch-card game's screen, opened for the "ScratchCard" entrance.
+// The scratch-card game's screen, opened for the "ScratchCard" entrance. It is scaled as a whole
+// so that the design resolution fits inside its layer and sized to fill the layer at that scale: a
+// screen wider or taller than the design shows the whole design with more backdrop around it.
 class PimScratchCardView : public BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "PimScratchCardView";
@@ -20,6 +22,7 @@ public:
 protected:
     void OnAwake() override;
     void OnOpen() override;
+    void LateUpdate() override;
 };
 
 }  // namespace Pim

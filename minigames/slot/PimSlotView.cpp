@@ -11,6 +11,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardView.h"
+#include "minigames/slot/SlotViewFit.h"
 #include "rewards/common/Fireworks.h"
 
 #include <cmath>
@@ -99,6 +100,8 @@ void PimSlotView::OnStart() {
         if (reels[k]) reels[k]->Layout(static_cast<int>(k));
     RefreshState();
 }
+
+void PimSlotView::LateUpdate() { FitSlotViewToLayer(Owner()); }
 
 void PimSlotView::OnDestroy() {
     for (auto& [skeleton, handle] : listeners)

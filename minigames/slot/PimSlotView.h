@@ -78,6 +78,7 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
