@@ -11,7 +11,7 @@ from ui import (WHITE, animated_button, call, image, localized_text, node, parti
                 view_root)
 
 ATLAS = "Atlas/ScratchCard"
-TITLE_AT = (0, 475)
+TITLE_AT = (0, 478)
 CARDS_LEFT_AT = (0, 416)
 CARD_AT = (0, -66)
 CARD = (640, 900)
@@ -25,8 +25,9 @@ PANEL_PICTURE_AT = (0, 110)
 PANEL_INFO_AT = (0, -135)
 PANEL_BUTTON_AT = (0, -265)
 PANEL_TEXT = (480, 80)
-HEADLINE_AT = (0, 352)
-GRID_AT = (0, -80)
+# The headline and the grid lie on the ticket's header band and tray (tools/art/ScratchCardTickets).
+HEADLINE_AT = (0, 310)
+GRID_AT = (0, -88)
 GRID = (560, 560)
 CELL = 170
 PITCH = 185
@@ -97,7 +98,7 @@ def card():
                  {"type": "ScratchProgress", "finishRate": 0.7})
     hint = node("Hint", rect(size=(600, 50), pos=(0, -490)),
                 localized_text("10301", "Scratch to reveal 3 matching prizes!", 30, WHITE))
-    return node("GameNode", rect(size=CARD, pos=CARD_AT), children=[
+    return node("GameNode", rect(size=CARD), children=[
         node("Grid", rect(size=GRID, pos=GRID_AT), image(sprite("cover"), color="00000000")),
         headline,
         node("Cells", rect(size=(0, 0)), children=cells()),
@@ -158,7 +159,7 @@ def cards_left():
     """The count of cards left under the title; ScratchCardUI fills in the number."""
     label = localized_text("10340", "Cards left: 0", 30, WHITE)
     label["formatArgs"] = ["0"]
-    return node("CardsLeft", rect(size=(280, 48), pos=CARDS_LEFT_AT), image("Atlas/Common#bar_bg", sliced=True),
+    return node("CardsLeft", rect(size=(280, 46), pos=CARDS_LEFT_AT), image("Atlas/Common#bar_bg", sliced=True),
                 children=[node("Label", stretch(8), label)])
 
 
@@ -200,7 +201,7 @@ def build():
         counter("Gold", "icon_coin", (-410, -60)),
         counter("Usd", "icon_cash", (-145, -60)),
     ])
-    title = node("Title", rect(size=(600, 76), pos=TITLE_AT), localized_text("10311", "Scratch & Win", 60, WHITE))
+    title = node("Title", rect(size=(600, 72), pos=TITLE_AT), localized_text("10311", "Scratch & Win", 60, WHITE))
     content = node("Content", stretch(), children=[
         # The backdrop covers any screen at its own proportions.
         node("Bg", stretch(), {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 720 / 1280},

@@ -27,7 +27,8 @@ MARQUEE = (300, 84)
 GOLD = "FFE14AFF"
 # The pop-up's own shade, over the whole screen behind its panel; the view manager's mask is not
 # relied on for it.
-SHADE = "000000B3"
+SHADE = "0A0E1A99"
+SHADE_FADE = 0.25
 # The reels' easing: a quick start, a long glide and a soft landing exactly on the stop.
 CURVE = {"points": [{"time": t, "value": v} for t, v in ((0, 0), (0.12, 0.06), (0.7, 0.86), (0.9, 0.985), (1, 1))],
          "smooth": True}
@@ -153,8 +154,17 @@ def reward_line():
                 ])
 
 
+def shade():
+    """A translucent dark sheet over the whole screen behind the pop-up, fading in as it opens; it
+    takes no taps (the view manager's mask below does)."""
+    fade = {"type": "Animator", "controller": {"states": [
+        {"name": "FadeIn", "length": SHADE_FADE, "loop": False,
+         "curves": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": SHADE_FADE, "value": 1}]}]}],
+        "defaultState": "FadeIn"}}
+    return node("Shade", stretch(), image("Atlas/Common#white", color=SHADE), {"type": "CanvasGroup"}, fade)
+
+
 def build_reward():
-    shade = node("Shade", stretch(), image("Atlas/Common#white", raycast=True, color=SHADE))
     panel = node("Panel", rect(size=(560, 640)), image(sprite("reward_panel")), children=[
         node("Title", rect((0.5, 1), (460, 80), (0, -70)), localized_text("10321", "YOU WIN!", 56, WHITE)),
         node("Lines", rect(size=(460, 340), pos=(0, 10)),
@@ -168,7 +178,7 @@ def build_reward():
     ])
     view = {"type": "PimSlotRewardView", "animationRoot": "Panel", "preItem": "Prefabs/Slot/RewardLine",
             "container": "Panel/Lines"}
-    return view_root("PimSlotRewardView", view, shade, panel)
+    return view_root("PimSlotRewardView", view, shade(), panel)
 
 
 VIEWS = {
