@@ -1,14 +1,10 @@
 #include "minigames/scratch/PimScratchCardView.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/template/ComponentType.h"
-#include "engine/ui/RectTransform.h"
-#include "frame/BaseConfig.h"
 #include "frame/UIManager.h"
 #include "host/NativePlatform.h"
-
-#include <algorithm>
+#include "minigames/scratch/ScratchViewFit.h"
 
 namespace Pim {
 namespace {
@@ -35,22 +31,7 @@ void PimScratchCardView::OnAwake() {
 
 void PimScratchCardView::OnOpen() { NativePlatform::Instance().TracePageExposure(PAGE, PAGE); }
 
-void PimScratchCardView::LateUpdate() {
-    auto* rect = Owner().GetComponent<engine::RectTransform>();
-    const engine::SceneObject* layer = Owner().Parent();
-    const auto* room = layer ? layer->GetComponent<engine::RectTransform>() : nullptr;
-    const engine::Vec2 design = BaseConfig::Instance().designResolution;
-    if (!rect || !room || !(design.x > 0 && design.y > 0)) return;
-    const engine::Vec2 area = room->Rect().Size();
-    if (!(area.x > 0 && area.y > 0)) return;
-    const float scale = std::min({1.0f, area.x / design.x, area.y / design.y});
-    engine::Transform& transform = Owner().GetTransform();
-    if (!(transform.LocalScale() == engine::Vec3{scale, scale, 1}))
-        transform.SetLocalScale({scale, scale, 1});
-    // Stretched over the layer, the view grows by what the scale takes away.
-    const engine::Vec2 grown = area * (1 / scale) - area;
-    if (!(rect->SizeDelta() == grown)) rect->SetSizeDelta(grown);
-}
+void PimScratchCardView::LateUpdate() { FitScratchViewToLayer(Owner()); }
 
 void PimScratchCardView::OnClickCloseView() {
     NativePlatform& host = NativePlatform::Instance();

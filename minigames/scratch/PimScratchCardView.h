@@ -6,9 +6,7 @@
 
 namespace Pim {
 
-// The scratch-card game's screen, opened for the "ScratchCard" entrance. It is scaled as a whole
-// so that the design resolution fits inside its layer and sized to fill the layer at that scale: a
-// screen wider or taller than the design shows the whole design with more backdrop around it.
+// The scratch-card game's screen, opened for the "ScratchCard" entrance.
 class PimScratchCardView : public BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "PimScratchCardView";
@@ -22,6 +20,7 @@ public:
 protected:
     void OnAwake() override;
     void OnOpen() override;
+    // Keeps the whole view scaled so the design resolution fits its layer (FitScratchViewToLayer).
     void LateUpdate() override;
 };
 
