@@ -5,6 +5,7 @@
 #include "frame/EntranceRouting.h"
 #include "frame/UIManager.h"
 #include "host/NativePlatform.h"
+#include "minigames/scratch/ScratchViewFit.h"
 
 namespace Pim {
 namespace {
@@ -30,6 +31,8 @@ void PimScratchCardView::OnAwake() {
 }
 
 void PimScratchCardView::OnOpen() { NativePlatform::Instance().TracePageExposure(PAGE, PAGE); }
+
+void PimScratchCardView::LateUpdate() { FitScratchViewToLayer(Owner()); }
 
 void PimScratchCardView::OnClickCloseView() {
     NativePlatform& host = NativePlatform::Instance();

@@ -23,6 +23,8 @@ public:
 protected:
     void OnAwake() override;
     void OnOpen() override;
+    // Keeps the whole view scaled so the design resolution fits its layer (FitScratchViewToLayer).
+    void LateUpdate() override;
 };
 
 }  // namespace Pim

@@ -93,7 +93,8 @@ void ScratchCardUI::Register() {
                              .Add("preFireworks", &ScratchCardUI::preFireworks)
                              .Add("btnVideo", &ScratchCardUI::btnVideo)
                              .Add("countdown", &ScratchCardUI::countdown)
-                             .Add("lblCountdown", &ScratchCardUI::lblCountdown))
+                             .Add("lblCountdown", &ScratchCardUI::lblCountdown)
+                             .Add("lblCardAmount", &ScratchCardUI::lblCardAmount))
         .Method("OnUnlock", &ScratchCardUI::OnUnlock);
 }
 
@@ -116,18 +117,31 @@ void ScratchCardUI::Init() {
                                                },
                                                this));
     }
-    curCount = PimScratchCardModel::Instance().todayTimes();
+    PimScratchCardModel& model = PimScratchCardModel::Instance();
+    curCount = model.todayTimes();
+    amountListener = model.amountChange.Add(
+        [self](int amount) {
+            if (self) self->ShowCardAmount(amount);
+        },
+        this);
+    ShowCardAmount(model.cardAmount());
     UserModel& wallet = UserModel::Instance();
     // The counters start from the wallet's exact balances; cash keeps its cents.
     SetMoney(static_cast<float>(wallet.coin()), static_cast<float>(wallet.cash()));
 }
 
 void ScratchCardUI::OnDestroy() {
+    if (PimScratchCardModel::Exists()) PimScratchCardModel::Instance().amountChange.Remove(amountListener);
+    amountListener = {};
     if (SettlementGoldAnimation && celebrationListeners.size() > 0)
         SettlementGoldAnimation->RemoveListener(celebrationListeners[0]);
     if (SettlementUSDAnimation && celebrationListeners.size() > 1)
         SettlementUSDAnimation->RemoveListener(celebrationListeners[1]);
     celebrationListeners.clear();
+}
+
+void ScratchCardUI::ShowCardAmount(int amount) {
+    if (lblCardAmount) lblCardAmount->SetFormatText({std::to_string(amount)});
 }
 
 void ScratchCardUI::SetMoney(float g, float cash) {

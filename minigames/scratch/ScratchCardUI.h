@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "frame/LanguageText.h"
 #include "minigames/scratch/BgIconsClass.h"
+#include "minigames/scratch/PimScratchCardModel.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 #include "rewards/common/ListenGold.h"
 
@@ -72,6 +74,8 @@ public:
     engine::Ref<engine::SceneObject> btnVideo;
     engine::Ref<engine::SceneObject> countdown;
     engine::Ref<engine::Text> lblCountdown;
+    // Says how many cards are left in stock; its text's "{0}" is the number, kept up to date.
+    engine::Ref<LanguageText> lblCardAmount;
 
     // Picks the card design: today's completed cards when the view starts, one more per completion.
     int curCount = 0;
@@ -108,6 +112,7 @@ private:
     void ChangeItemOtherIcon();
     engine::SpriteRef PrizeSprite(const PlayerRewardModel& reward, int index) const;
     void ShowState(ScratchScreenState shown);
+    void ShowCardAmount(int amount);
     engine::Routine CountdownDisplay(int generation);
     // Credits the prize to the wallet; false when the wallet refused it.
     bool Credit(const PlayerRewardModel& reward);
@@ -121,6 +126,7 @@ private:
 
     ScratchScreenState state = ScratchScreenState::None;
     std::vector<engine::SkeletonListener> celebrationListeners;
+    engine::ListenerList<ScratchAmountChangeTag, int>::Handle amountListener;
     // A newer countdown display ends the older one.
     int countdownGeneration = 0;
     // The screen captured for the card change, alive while it is shown.

@@ -5,6 +5,7 @@
 #include "engine/template/ComponentType.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/TimeUtils.h"
 #include "frame/UnitFormat.h"
 
@@ -124,8 +125,18 @@ void PimSlotReelItem::RecoverState() {
     doubleCallback = nullptr;
     Show(icon.Get(), true);
     Show(seven.Get(), false);
-    Show(lblAmount.Get(), false);
+    ShowAmount(false);
     reward = 0;
+}
+
+void PimSlotReelItem::ShowAmount(bool shown) {
+    Show(lblAmount.Get(), shown);
+    if (!icon) return;
+    engine::Transform& placed = icon->Owner().GetTransform();
+    const float scale = shown ? ICON_SCALE_UNDER_AMOUNT : 1;
+    placed.SetLocalScale({scale, scale, 1});
+    if (auto* rect = icon->Owner().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0, shown ? ICON_RISE_UNDER_AMOUNT : 0});
 }
 
 void PimSlotReelItem::PlayDouble(float delay, std::function<void()> callback) {
@@ -190,7 +201,7 @@ void PimSlotReelItem::PlayScale(std::function<void()> callback, engine::Vec3 sca
 }
 
 void PimSlotReelItem::ShowReward(int type, float amount) {
-    Show(lblAmount.Get(), true);
+    ShowAmount(true);
     if (!lblAmount) {
         engine::Log::Warning("PimSlotReelItem: " + Owner().Name() + " has no amount label");
         return;
@@ -203,7 +214,7 @@ void PimSlotReelItem::ShowReward(int type, float amount) {
 void PimSlotReelItem::ScrollToReward(int type, float amount) {
     sequence.Kill();
     sequence = {};
-    Show(lblAmount.Get(), true);
+    ShowAmount(true);
     const engine::Ref<PimSlotReelItem> self(this);
     if (type == CASH) {
         const int from = RoundHalfEven(reward * CASH_STEPS);

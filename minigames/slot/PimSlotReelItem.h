@@ -17,7 +17,8 @@
 namespace Pim {
 
 // One symbol cell of a slot reel and the effects shown on it when a result is presented: the
-// pulses, the seven's change animation, the amount label and its count-up. Reward types are the
+// pulses, the seven's change animation, the amount label and its count-up. While the amount shows,
+// at the foot of the cell, the icon stands smaller in the room above it. Reward types are the
 // slot's reward kinds: 1 coin, 2 cash; other values show nothing new.
 class PimSlotReelItem : public engine::Component {
 public:
@@ -25,6 +26,9 @@ public:
     static constexpr int CASH = 2;
     // Seconds of a count-up.
     static constexpr float COUNT_TIME = 0.5f;
+    // The icon's scale and rise while the amount shows.
+    static constexpr float ICON_SCALE_UNDER_AMOUNT = 0.8f;
+    static constexpr float ICON_RISE_UNDER_AMOUNT = 9;
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::SkeletonAnimation> seven;
@@ -42,7 +46,7 @@ public:
 
     // Keeps data and shows the icon with the sprite at its native size; the seven is hidden.
     void Layout(std::any cellData, engine::SpriteRef sprite);
-    // Stops the count-up and shows the plain icon again; reward goes back to 0.
+    // Stops the count-up and shows the plain icon again, at its own size and place; reward goes back to 0.
     void RecoverState();
 
     // Keeps the callback for the seven's completion and starts its change after delay seconds.
@@ -71,6 +75,8 @@ protected:
 
 private:
     void Listen();
+    // Shows the amount label, or hides it, and makes room for it.
+    void ShowAmount(bool shown);
     void OnSevenComplete(const engine::SkeletonEvent& event);
     engine::Routine PlayAfter(float delay);
 

@@ -7,6 +7,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardItem.h"
+#include "minigames/slot/SlotViewFit.h"
 
 #include <utility>
 
@@ -25,6 +26,8 @@ void PimSlotRewardView::OnAwake() {
     atlas = engine::SpriteAtlas::Load("Atlas/Slot");
     SoundManager::Instance().PlaySound("Audio/Sound/appear");
 }
+
+void PimSlotRewardView::LateUpdate() { FitSlotViewToLayer(Owner()); }
 
 void PimSlotRewardView::SetReward(const std::vector<std::array<int, 2>>& types,
                                   const std::vector<float>& amounts, std::function<void()> onClose) {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void LateUpdate() override;
 
 private:
     bool closed = false;

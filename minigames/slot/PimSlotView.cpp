@@ -12,6 +12,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardView.h"
+#include "minigames/slot/SlotViewFit.h"
 #include "rewards/common/Fireworks.h"
 
 #include <cmath>
@@ -100,6 +101,8 @@ void PimSlotView::OnStart() {
         if (reels[k]) reels[k]->Layout(static_cast<int>(k));
     RefreshState();
 }
+
+void PimSlotView::LateUpdate() { FitSlotViewToLayer(Owner()); }
 
 void PimSlotView::OnDestroy() {
     for (auto& [skeleton, handle] : listeners)

@@ -84,6 +84,7 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

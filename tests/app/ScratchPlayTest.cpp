@@ -1,5 +1,12 @@
+#include "app/ModuleBoot.h"
+#include "app/Options.h"
+#include "app/UiAccess.h"
 #include "engine/core/Json.h"
+#include "engine/core/SceneObject.h"
+#include "frame/UIManager.h"
+#include "minigames/scratch/ScratchCardUI.h"
 #include "tests/app/ScriptRun.h"
+#include "tests/minigames/ScreenShapeKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -130,5 +137,96 @@ TEST_F(ScratchPlayTest, AFailedVideoGrantsNothingAndOneWatchedAfterTheViewClosed
     ASSERT_LT(close, calls.size());
     EXPECT_LT(runner_test::FindCall(calls, success, close), calls.size()) << ::testing::PrintToString(calls);
 }
+
+class ScratchScreensTest : public testing_support::ModuleTest,
+                           public testing::WithParamInterface<shape_test::Shape> {};
+
+// At every shape: the top bar, the title, the count of cards left, the card and its hint lie on
+// the screen apart; each screen in the card's place (the card, the video prompt, the cooling
+// countdown, the out-of-stock panel, the daily lock) stays inside the card's frame with its
+// title, picture, message and button apart; the prize pop-up keeps its title and prize apart on
+// its panel.
+TEST_P(ScratchScreensTest, EveryScreenOfTheCardGameFitsAndNoPartLiesOverAnother) {
+    const shape_test::Shape shape = GetParam();
+    app::ui_access::SetScreenSize(shape.width, shape.height);
+    app::Options options;
+    options.entrance = "ScratchCard";
+    app::BootModule(options);
+    Seconds(4);
+    engine::SceneObject* view = Pim::UIManager::Instance().UIRoot->Find("ViewLayer/PimScratchCardView");
+    ASSERT_NE(view, nullptr);
+    auto* card = view->GetComponent<Pim::ScratchCardUI>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->State(), Pim::ScratchScreenState::Card);
+    const std::string where = std::to_string(shape.width) + " x " + std::to_string(shape.height) + ": ";
+    shape_test::ExpectApart(*view, shape_test::DesignScreen(shape), "the screen",
+                            {"Content/Top/Close", "Content/Top/Gold", "Content/Top/Usd", "Content/Title",
+                             "Content/CardsLeft", "Content/Card", "Content/Card/GameNode/Hint"},
+                            where);
+
+    struct Screen {
+        const char* name;
+        engine::SceneObject* shown;
+        bool button;  // the video prompt's button, or else its countdown
+        const char* panel;
+        std::initializer_list<const char*> parts;
+    };
+    const Screen screens[] = {
+        {"card",
+         card->GameNode.Get(),
+         false,
+         "Content/Card",
+         {"Content/Card/GameNode/Headline", "Content/Card/GameNode/Cover"}},
+        {"video prompt",
+         card->VideoNode.Get(),
+         true,
+         "Content/Card/VideoNode",
+         {"Content/Card/VideoNode/Title", "Content/Card/VideoNode/Picture", "Content/Card/VideoNode/Info",
+          "Content/Card/VideoNode/BtnVideo"}},
+        {"cooling",
+         card->VideoNode.Get(),
+         false,
+         "Content/Card/VideoNode",
+         {"Content/Card/VideoNode/Title", "Content/Card/VideoNode/Picture", "Content/Card/VideoNode/Info",
+          "Content/Card/VideoNode/Countdown"}},
+        {"out of stock",
+         card->PlayGameNode.Get(),
+         false,
+         "Content/Card/PlayGameNode",
+         {"Content/Card/PlayGameNode/Title", "Content/Card/PlayGameNode/Picture",
+          "Content/Card/PlayGameNode/Info", "Content/Card/PlayGameNode/BtnPlay"}},
+        {"lock",
+         card->PnlLock.Get(),
+         false,
+         "Content/Card/PnlLock",
+         {"Content/Card/PnlLock/Title", "Content/Card/PnlLock/Picture", "Content/Card/PnlLock/Info"}},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        ASSERT_NE(screen.shown, nullptr);
+        for (auto* panel :
+             {card->GameNode.Get(), card->VideoNode.Get(), card->PlayGameNode.Get(), card->PnlLock.Get()})
+            panel->SetActive(panel == screen.shown);
+        card->btnVideo->SetActive(screen.button);
+        card->countdown->SetActive(!screen.button);
+        Frames(1);
+        shape_test::ExpectApart(*view, "Content/Card", {screen.panel}, where);
+        shape_test::ExpectApart(*view, screen.panel, screen.parts, where);
+    }
+
+    SCOPED_TRACE("prize pop-up");
+    card->SettlementRewardNode->SetActive(true);
+    card->rewardParent->GetTransform().SetLocalScale({1, 1, 1});
+    Frames(1);
+    shape_test::ExpectApart(*view, shape_test::DesignScreen(shape), "the screen",
+                            {"Settlement/Reward/Panel/Plate"}, where);
+    shape_test::ExpectApart(
+        *view, "Settlement/Reward/Panel/Plate",
+        {"Settlement/Reward/Panel/Title", "Settlement/Reward/Panel/Icon", "Settlement/Reward/Panel/Amount"},
+        where);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScratchScreensTest, testing::ValuesIn(shape_test::SHAPES),
+                         shape_test::ShapeName);
 
 }  // namespace

@@ -1,6 +1,15 @@
+#include "app/ModuleBoot.h"
+#include "app/Options.h"
+#include "app/UiAccess.h"
 #include "engine/core/Json.h"
+#include "engine/core/SceneObject.h"
+#include "frame/UIManager.h"
 #include "minigames/slot/PimSlotConfig.h"
+#include "minigames/slot/PimSlotReel.h"
+#include "minigames/slot/PimSlotReelItem.h"
+#include "minigames/slot/PimSlotView.h"
 #include "tests/app/ScriptRun.h"
+#include "tests/minigames/ScreenShapeKit.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -189,5 +198,74 @@ TEST_F(SlotPlayTest, TenSpinsWithTheirVideosAndCoolingAreCreditedAndReportedInOr
         at = closed + 1;
     }
 }
+
+class SlotScreensTest : public testing_support::ModuleTest,
+                        public testing::WithParamInterface<shape_test::Shape> {};
+
+// The short pulse that every award cell plays once the reels have stopped.
+constexpr float PULSE_SCALE = 1.2f;
+
+// At every shape: the close button, the counters and the machine lie on the screen apart, the
+// title in the marquee clear of the reels and the button; a spin's amounts stand each on its own
+// cell, clear of the rows above and below even at the pulse's scale; the reward pop-up's shade
+// covers the screen and its panel keeps its title, lines and button apart.
+TEST_P(SlotScreensTest, TheMachineItsAmountsAndThePopUpFitAndNoPartLiesOverAnother) {
+    const shape_test::Shape shape = GetParam();
+    app::ui_access::SetScreenSize(shape.width, shape.height);
+    app::Options options;
+    options.entrance = "Slot";
+    options.seed = 1;
+    app::BootModule(options);
+    Seconds(4);
+    engine::SceneObject& layer = *Pim::UIManager::Instance().UIRoot->Find("ViewLayer");
+    engine::SceneObject* view = layer.Find("PimSlotView");
+    ASSERT_NE(view, nullptr);
+    const std::string where = std::to_string(shape.width) + " x " + std::to_string(shape.height) + ": ";
+    const engine::RectF screen = shape_test::DesignScreen(shape);
+    shape_test::ExpectApart(*view, screen, "the screen",
+                            {"Content/Top/Close", "Content/Top/Coin", "Content/Top/Cash", "Content/Machine"},
+                            where);
+    shape_test::ExpectApart(*view, "Content/Machine", {"Content/Title", "Content/Reels", "Content/Spin"},
+                            where);
+
+    auto* slot = view->GetComponent<Pim::PimSlotView>();
+    ASSERT_NE(slot, nullptr);
+    slot->OnClickSpin();
+    Seconds(5);
+    int amounts = 0;
+    for (const auto& reel : slot->reels) {
+        Pim::PimSlotReelItem* award = reel ? reel->GetAwardItem() : nullptr;
+        if (!award || !award->lblAmount->Owner().ActiveInHierarchy()) continue;
+        ++amounts;
+        for (const float scale : {1.0f, PULSE_SCALE}) {
+            award->GetTransform().SetLocalScale({scale, scale, 1});
+            const engine::RectF tag = shape_test::DesignRect(award->lblAmount->Owner());
+            EXPECT_TRUE(shape_test::Inside(tag, shape_test::DesignRect(award->Owner())))
+                << where << "the amount at " << shape_test::Describe(tag) << " leaves its cell, scaled "
+                << scale;
+            for (const auto& cell : reel->machineItemList) {
+                if (!cell || cell.Get() == award) continue;
+                EXPECT_FALSE(shape_test::Overlap(tag, shape_test::DesignRect(cell->Owner())))
+                    << where << "the amount at " << shape_test::Describe(tag) << " lies over "
+                    << cell->Owner().Path() << ", scaled " << scale;
+            }
+        }
+        award->GetTransform().SetLocalScale({1, 1, 1});
+    }
+    EXPECT_GT(amounts, 0) << "the spin showed its amounts";
+
+    Seconds(10);
+    engine::SceneObject* popup = layer.Find("PimSlotRewardView");
+    ASSERT_NE(popup, nullptr) << "the reward pop-up has opened";
+    const engine::SceneObject* shade = shape_test::At(*popup, "Shade");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_TRUE(shape_test::Inside(screen, shape_test::DesignRect(*shade)))
+        << where << "the shade covers the screen";
+    shape_test::ExpectApart(*popup, screen, "the screen", {"Panel"}, where);
+    shape_test::ExpectApart(*popup, "Panel", {"Panel/Title", "Panel/Lines", "Panel/Collect"}, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SlotScreensTest, testing::ValuesIn(shape_test::SHAPES),
+                         shape_test::ShapeName);
 
 }  // namespace

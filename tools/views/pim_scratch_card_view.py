@@ -1,15 +1,33 @@
-"""The scratch-card view: the player's coin and cash counters, one card at a time (its headline
-prize, a 3 x 3 grid of cells under a scratch-off cover), and in the card's place the video prompt
-with its countdown, the out-of-stock panel or the daily lock. Over it all: the prize pop-up, the
-celebrations, the flying rewards and the full-screen image of the card change."""
+"""The scratch-card view: the player's coin and cash counters, the title with the count of cards
+left, one card at a time (its headline prize, a 3 x 3 grid of cells under a scratch-off cover),
+and in the card's place, inside its frame, the video prompt with its countdown, the out-of-stock
+panel or the daily lock. Over it all: the prize pop-up, the celebrations, the flying rewards and
+the full-screen image of the card change.
+
+The view is scaled as a whole so the design's 720 x 1280 fits the screen (PimScratchCardView does
+it), so these places are those of a 9:16 screen; a longer or wider screen shows more backdrop
+around them. The title, the count and the card stay together in the middle."""
 from ui import (WHITE, animated_button, call, image, localized_text, node, particles, rect, stretch, text,
                 view_root)
 
 ATLAS = "Atlas/ScratchCard"
-CARD_AT = (0, -40)
+TITLE_AT = (0, 478)
+CARDS_LEFT_AT = (0, 416)
+CARD_AT = (0, -66)
 CARD = (640, 900)
-HEADLINE_AT = (0, 352)
-GRID_AT = (0, -80)
+# The panels that take the card's place cover its inside (tools/art/ScratchCardTickets), leaving
+# the frame and its foot of dots.
+PANEL = (568, 790)
+PANEL_AT = (0, 19)
+# Within a panel, from its centre: the title on its band, the picture, the message, the button.
+PANEL_TITLE_AT = (0, 323)
+PANEL_PICTURE_AT = (0, 110)
+PANEL_INFO_AT = (0, -135)
+PANEL_BUTTON_AT = (0, -265)
+PANEL_TEXT = (480, 80)
+# The headline and the grid lie on the ticket's header band and tray (tools/art/ScratchCardTickets).
+HEADLINE_AT = (0, 310)
+GRID_AT = (0, -88)
 GRID = (560, 560)
 CELL = 170
 PITCH = 185
@@ -78,9 +96,9 @@ def card():
                  {"type": "ScratchSurface", "color": "C9CED6FF", "raycastTarget": True,
                   "brushScale": [2, 2], "maskResolution": 1},
                  {"type": "ScratchProgress", "finishRate": 0.7})
-    hint = node("Hint", rect(size=(600, 50), pos=(0, -488)),
+    hint = node("Hint", rect(size=(600, 50), pos=(0, -490)),
                 localized_text("10301", "Scratch to reveal 3 matching prizes!", 30, WHITE))
-    return node("GameNode", rect(size=CARD, pos=CARD_AT), children=[
+    return node("GameNode", rect(size=CARD), children=[
         node("Grid", rect(size=GRID, pos=GRID_AT), image(sprite("cover"), color="00000000")),
         headline,
         node("Cells", rect(size=(0, 0)), children=cells()),
@@ -89,57 +107,74 @@ def card():
     ])
 
 
-def panel(name, picture, size, title_id, title, children=(), active=False):
-    return node(name, rect(size=size, pos=(0, 40)), image(sprite(picture)),
-                children=[node("Title", rect((0.5, 1), (520, 70), (0, -60)),
-                               localized_text(title_id, title, 44, WHITE)), *children],
-                active=active)
+def panel(name, title_id, title, picture, picture_size, children=(), picture_at=PANEL_PICTURE_AT):
+    """A panel in the card's place: its title on the band at the top, its picture below, then what
+    the caller adds (a message, a button) in the places named above, so none covers another."""
+    return node(name, rect(size=PANEL, pos=PANEL_AT), image(sprite("card_panel")),
+                children=[node("Title", rect(size=(PANEL_TEXT[0], 70), pos=PANEL_TITLE_AT),
+                               localized_text(title_id, title, 44, WHITE)),
+                          node("Picture", rect(size=picture_size, pos=picture_at), image(sprite(picture))),
+                          *children],
+                active=False)
+
+
+def info(text_id, fallback, at=PANEL_INFO_AT):
+    return node("Info", rect(size=PANEL_TEXT, pos=at), localized_text(text_id, fallback, 36, WHITE))
 
 
 def video_prompt():
-    button = node("BtnVideo", rect(size=(380, 120), pos=(0, -170)), image(sprite("btn_video"), raycast=True),
+    button = node("BtnVideo", rect(size=(380, 120), pos=PANEL_BUTTON_AT), image(sprite("btn_video"), raycast=True),
                   animated_button(call("ScratchCardUI", "OnUnlock")),
                   children=[node("Label", rect((0, 0), (-120, -20), (40, 4), anchor_max=(1, 1)),
                                  localized_text("10303", "+3 CARDS", 44, WHITE))])
-    countdown = node("Countdown", rect(size=(380, 120), pos=(0, -170)), image(sprite("countdown_bg")),
+    countdown = node("Countdown", rect(size=(380, 120), pos=PANEL_BUTTON_AT), image(sprite("countdown_bg")),
                      children=[node("Label", rect((0, 0), (-120, -20), (40, 4), anchor_max=(1, 1)),
                                     text("00:00", 48, WHITE))],
                      active=False)
-    info = node("Info", rect(size=(520, 90), pos=(0, 150)),
-                localized_text("10302", "Watch a video for more cards", 34, WHITE))
-    return panel("VideoNode", "video_panel", (600, 560), "10304", "More cards!", [info, button, countdown])
+    return panel("VideoNode", "10304", "More cards!", "art_video", (420, 310),
+                 [info("10302", "Watch a video for more cards"), button, countdown])
 
 
 def out_of_stock():
-    play = node("BtnPlay", rect(size=(360, 120), pos=(0, -170)), image(sprite("btn_play"), raycast=True),
+    play = node("BtnPlay", rect(size=(360, 120), pos=PANEL_BUTTON_AT), image(sprite("btn_play"), raycast=True),
                 {"type": "PimScratchCardGamePlay",
                  "playCallback": [call("PimScratchCardGamePlay", "OpenView", "ClickGamePlay", target="Content/Card/PlayGameNode/BtnPlay")]},
                 animated_button(call("PimScratchCardPlayPanel", "OnClickPlay", target="Content/Card/PlayGameNode")),
                 children=[node("Label", rect((0, 0), (-40, -20), (0, 4), anchor_max=(1, 1)),
                                localized_text("10306", "PLAY", 48, WHITE))])
-    info = node("Info", rect(size=(520, 90), pos=(0, 120)),
-                localized_text("10307", "Play the puzzle to win more", 34, WHITE))
-    stock = panel("PlayGameNode", "stock_panel", (600, 520), "10305", "No cards left", [info, play])
+    stock = panel("PlayGameNode", "10305", "No cards left", "art_stock", (380, 304),
+                  [info("10307", "Play the puzzle to win more"), play])
     stock["components"].append({"type": "PimScratchCardPlayPanel", "root": "Content/Card/PlayGameNode",
                                 "playNode": "Content/Card/PlayGameNode/BtnPlay"})
     return stock
 
 
 def lock():
-    info = node("Info", rect(size=(520, 90), pos=(0, -170)),
-                localized_text("10309", "New cards tomorrow", 36, WHITE))
-    return panel("PnlLock", "lock_panel", (600, 520), "10308", "All done for today!",
-                 [node("Icon", rect(size=(200, 200), pos=(0, 10)), image(sprite("lock_icon"))), info])
+    # No button: the picture and the message share the room evenly.
+    return panel("PnlLock", "10308", "All done for today!", "art_lock", (450, 320),
+                 [info("10309", "New cards tomorrow", (0, -205))], picture_at=(0, 65))
+
+
+def cards_left():
+    """The count of cards left under the title; ScratchCardUI fills in the number."""
+    label = localized_text("10340", "Cards left: 0", 30, WHITE)
+    label["formatArgs"] = ["0"]
+    return node("CardsLeft", rect(size=(280, 46), pos=CARDS_LEFT_AT), image("Atlas/Common#bar_bg", sliced=True),
+                children=[node("Label", stretch(8), label)])
 
 
 def settlement():
     black = node("Black", stretch(), image("Atlas/Common#white", raycast=True, color="000000FF"))
-    panel_ = node("Panel", rect(size=(520, 420), pos=(0, 60)), image(sprite("reward_panel")), children=[
+    # The title on the panel's red ribbon, the prize on its dark plate: both colours of the amount
+    # (code sets yellow for coins, green for cash) read on it.
+    panel_ = node("Panel", rect(size=(520, 420), pos=(0, 60)), children=[
+        # The rays shine from behind the panel, never across its plate.
         node("Rays", rect(size=(720, 720)), image(sprite("rays"))),
-        node("Icon", rect(size=(120, 120), pos=(-120, -40)), image(sprite("usd_icon"))),
-        node("Amount", rect(size=(260, 110), pos=(70, -40)), text("0", 72, GREEN)),
-        node("Title", rect((0.5, 1), (420, 70), (0, -105)),
-             localized_text("10310", "YOU WIN!", 50, "FF8A1EFF")),
+        node("Plate", stretch(), image(sprite("reward_panel"))),
+        node("Icon", rect(size=(120, 120), pos=(-120, -49)), image(sprite("usd_icon"))),
+        node("Amount", rect(size=(260, 110), pos=(70, -49)), text("0", 72, GREEN)),
+        node("Title", rect((0.5, 1), (380, 64), (0, -102)),
+             localized_text("10310", "YOU WIN!", 48, WHITE)),
     ])
     gold = node("SettlementGoldNode", rect(size=(0, 0), pos=(0, 320)), children=[
         celebration("Gold", "celebrate_gold"),
@@ -166,19 +201,19 @@ def build():
         counter("Gold", "icon_coin", (-410, -60)),
         counter("Usd", "icon_cash", (-145, -60)),
     ])
-    title = node("Title", rect((0.5, 1), (600, 90), (0, -150)),
-                 localized_text("10311", "Scratch & Win", 64, WHITE))
+    title = node("Title", rect(size=(600, 72), pos=TITLE_AT), localized_text("10311", "Scratch & Win", 60, WHITE))
     content = node("Content", stretch(), children=[
         # The backdrop covers any screen at its own proportions.
         node("Bg", stretch(), {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 720 / 1280},
              image(sprite("bg_view"))),
         title,
+        cards_left(),
         node("Card", rect(size=CARD, pos=CARD_AT), children=[
             node("Design", rect(size=CARD), image(sprite("card_bg_1"))),
         ]),
         top,
     ])
-    card_node = content["children"][2]
+    card_node = content["children"][3]
     card_node["children"].extend([card(), video_prompt(), out_of_stock(), lock()])
     # The panels sit in the card's place; paths below are from the template root.
     designs = [{"Bg": sprite(f"card_bg_{d}"), "BgIcon": [sprite(f"decoy_{d}_{k}") for k in range(1, DECOYS + 1)]}
@@ -206,7 +241,7 @@ def build():
           "GreenPs": "Effects/GreenPs", "YellowPs": "Effects/YellowPs",
           "preFireworks": "Prefabs/Common/fireworks",
           "btnVideo": "Content/Card/VideoNode/BtnVideo", "countdown": "Content/Card/VideoNode/Countdown",
-          "lblCountdown": "Content/Card/VideoNode/Countdown/Label"}
+          "lblCountdown": "Content/Card/VideoNode/Countdown/Label", "lblCardAmount": "Content/CardsLeft/Label"}
     manager = {"type": "ScratchCardManager", "MainUI": ".",
                "ScratchSurfaceSprite": sprite("cover"), "ScratchSurfaceSpriteHasAlpha": True,
                "MaskProgressCutOffValue": 0.33, "EraseTexture": sprite("brush"), "EraseTextureScale": [2, 2],

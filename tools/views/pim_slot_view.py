@@ -1,6 +1,13 @@
-"""The slot machine's view: the cabinet (an animation with idle, running and win looks), three reels
-behind the cabinet's window, the spin button with its label, video badge and greyed look, and the
-win shows above it all. Also the reward pop-up with its line template."""
+"""The slot machine's view: the top bar with the close button and the player's coin and cash
+counters, the cabinet (an animation with idle, running and win looks) with its title in the
+marquee, three reels behind the cabinet's window, the spin button with its label, video badge and
+greyed look, and the win shows above it all. Also the reward pop-up, over a shade of its own, with
+its line template.
+
+The view is scaled as a whole so the design's 720 x 1280 fits the screen (PimSlotView and
+PimSlotRewardView do it), so these places are those of a 9:16 screen; a longer or wider screen
+shows more backdrop around them."""
+from currency import cash_counter, coin_counter
 from ui import (WHITE, animated_button, call, image, localized_text, node, particles, rect, stretch, text,
                 view_root)
 
@@ -13,6 +20,15 @@ WINDOW = (420, 300)
 COLUMNS = (-130, 0, 130)
 COLUMN = (124, 300)
 BUTTON_AT = (MACHINE_AT[0], MACHINE_AT[1] - 300)
+# The marquee's free band (tools/art/Slot/machine_*.svg) is 320 x 92, its centre 300 above the
+# cabinet's.
+MARQUEE_AT = (MACHINE_AT[0], MACHINE_AT[1] + 300)
+MARQUEE = (300, 84)
+GOLD = "FFE14AFF"
+# The pop-up's own shade, over the whole screen behind its panel; the view manager's mask is not
+# relied on for it.
+SHADE = "0A0E1A99"
+SHADE_FADE = 0.25
 # The reels' easing: a quick start, a long glide and a soft landing exactly on the stop.
 CURVE = {"points": [{"time": t, "value": v} for t, v in ((0, 0), (0.12, 0.06), (0.7, 0.86), (0.9, 0.985), (1, 1))],
          "smooth": True}
@@ -84,10 +100,20 @@ def confetti():
     ], active=False)
 
 
+def marquee():
+    """The machine's title in its marquee, golden over a dark drop so it reads on the lit rays."""
+    def title(name, colour, offset):
+        return node(name, rect(size=MARQUEE, pos=(MARQUEE_AT[0] + offset[0], MARQUEE_AT[1] + offset[1])),
+                    localized_text("10341", "SLOTS", 66, colour))
+    return [title("TitleShadow", "2A0636E6", (3, -4)), title("Title", GOLD, (0, 0))]
+
+
 def build():
     top = node("Top", rect((0, 1), (0, 120), (0, -60), anchor_max=(1, 1)), children=[
         node("Close", rect((0, 0.5), (84, 88), (60, 0)), image("Atlas/Common#btn_close", raycast=True),
              animated_button(call("PimSlotView", "OnClockClose"))),
+        coin_counter("Coin", (-425, 0), anchor=(1, 0.5), parent="Content/Top"),
+        cash_counter("Cash", (-150, 0), anchor=(1, 0.5), parent="Content/Top"),
     ])
     notice = node("Notice", rect(size=(560, 80), pos=(BUTTON_AT[0], BUTTON_AT[1] - 110)),
                   localized_text("10320", "The machine is resting. Come back soon!", 32, WHITE), active=False)
@@ -95,6 +121,7 @@ def build():
         node("Bg", stretch(), {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
                                "aspectRatio": 720 / 1280}, image(sprite("bg_view"))),
         machine(),
+        *marquee(),
         reels(),
         node("Glass", rect(size=WINDOW, pos=WINDOW_AT), image(sprite("reel_glass"))),
         spin_button(),
@@ -127,6 +154,16 @@ def reward_line():
                 ])
 
 
+def shade():
+    """A translucent dark sheet over the whole screen behind the pop-up, fading in as it opens; it
+    takes no taps (the view manager's mask below does)."""
+    fade = {"type": "Animator", "controller": {"states": [
+        {"name": "FadeIn", "length": SHADE_FADE, "loop": False,
+         "curves": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": SHADE_FADE, "value": 1}]}]}],
+        "defaultState": "FadeIn"}}
+    return node("Shade", stretch(), image("Atlas/Common#white", color=SHADE), {"type": "CanvasGroup"}, fade)
+
+
 def build_reward():
     panel = node("Panel", rect(size=(560, 640)), image(sprite("reward_panel")), children=[
         node("Title", rect((0.5, 1), (460, 80), (0, -70)), localized_text("10321", "YOU WIN!", 56, WHITE)),
@@ -141,7 +178,7 @@ def build_reward():
     ])
     view = {"type": "PimSlotRewardView", "animationRoot": "Panel", "preItem": "Prefabs/Slot/RewardLine",
             "container": "Panel/Lines"}
-    return view_root("PimSlotRewardView", view, panel)
+    return view_root("PimSlotRewardView", view, shade(), panel)
 
 
 VIEWS = {

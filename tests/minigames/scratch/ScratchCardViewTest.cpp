@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameComponents.h"
 #include "frame/ScheduleManager.h"
+#include "frame/TextLookup.h"
 #include "frame/TimeUtils.h"
 #include "frame/UIManager.h"
 #include "frame/UnitFormat.h"
@@ -293,6 +294,34 @@ TEST_F(ScratchCardViewTest, OpeningAtTodaysLimitShowsOnlyTheLockAndDrawsNothing)
     EXPECT_TRUE(Shown(card.PnlLock));
     for (const auto* node : {&card.GameNode, &card.VideoNode, &card.PlayGameNode}) EXPECT_FALSE(Shown(*node));
     EXPECT_EQ(engine::PreferenceStore::Instance().GetString("pim_scratchcard_data", ""), before);
+}
+
+// The count under the title is the model's stock, whoever changes it, and the view stops
+// listening when it goes.
+TEST_F(ScratchCardViewTest, TheCountOfCardsLeftShowsTheStockAndFollowsEveryChange) {
+    Pim::TextLookup::Install([](const std::string& id) { return id == "10340" ? "Cards left: {0}" : ""; });
+    Pim::PimScratchCardModel& model = Pim::PimScratchCardModel::Instance();
+    const size_t listeners = model.amountChange.Size();
+    Pim::PimScratchCardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Pim::ScratchCardUI& card = Card(*view);
+    ASSERT_TRUE(card.lblCardAmount) << "the template names the count";
+    const auto shown = [&card] { return card.lblCardAmount->GetText(); };
+    const int stock = model.cardAmount();
+    ASSERT_GT(stock, 1);
+    EXPECT_EQ(shown(), "Cards left: " + std::to_string(stock));
+
+    Scratch(*view);
+    ASSERT_EQ(card.State(), ScratchScreenState::Settlement);
+    EXPECT_EQ(shown(), "Cards left: " + std::to_string(stock - 1))
+        << "a completed card leaves the stock at once";
+    model.cardAmount(0);
+    EXPECT_EQ(shown(), "Cards left: 0") << "a stock set from elsewhere";
+
+    view->OnClickCloseView();
+    Seconds(1);
+    EXPECT_EQ(model.amountChange.Size(), listeners) << "the closed view no longer listens";
+    model.cardAmount(3);
 }
 
 TEST_F(ScratchCardViewTest, PrizesCelebrateByLevelAndTheDesignChangesWithEveryCard) {

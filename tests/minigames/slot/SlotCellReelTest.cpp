@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -173,6 +174,27 @@ TEST_F(SlotCellReelTest, RecoverStateStopsTheCountUpAndZeroesTheReward) {
     Seconds(1);
     EXPECT_EQ(cell->reward, 0);
     EXPECT_EQ(Label(), shown);
+}
+
+// The amount stands at the foot of the cell, so the icon makes room above it while it shows, from
+// a shown amount or a count-up alike, and stands as laid out again once the cell is reset.
+TEST_F(SlotCellReelTest, WhileAnAmountShowsTheIconStandsSmallerAboveItUntilTheCellIsReset) {
+    const auto icon = [this] { return &cell->icon->Owner(); };
+    const auto rise = [this] { return cell->icon->GetRectTransform()->AnchoredPosition().y; };
+    const std::function<void()> shows[] = {[this] { cell->ShowReward(CASH, 0.25f); },
+                                           [this] { cell->ScrollToReward(COIN, 40); }};
+    for (const auto& show : shows) {
+        show();
+        EXPECT_TRUE(Shown(cell->lblAmount.Get()));
+        EXPECT_EQ(icon()->GetTransform().LocalScale(),
+                  (engine::Vec3{PimSlotReelItem::ICON_SCALE_UNDER_AMOUNT,
+                                PimSlotReelItem::ICON_SCALE_UNDER_AMOUNT, 1}));
+        EXPECT_EQ(rise(), PimSlotReelItem::ICON_RISE_UNDER_AMOUNT);
+        cell->RecoverState();
+        EXPECT_FALSE(Shown(cell->lblAmount.Get()));
+        EXPECT_EQ(icon()->GetTransform().LocalScale(), engine::Vec3::One());
+        EXPECT_EQ(rise(), 0);
+    }
 }
 
 TEST_F(SlotCellReelTest, PlayDoubleChangesIntoTheSevenAndCallsBackOnceWhenItCompletes) {
