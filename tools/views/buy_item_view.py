@@ -1,8 +1,10 @@
 """The booster purchase popup "BuyItem": the booster's icon and tip, and a button that adds five of
 it after a rewarded video; the close button shows after two seconds."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, text, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect, text)
 
 PANEL = (600, 720)
+# The panel and its close button, which stands out of the top right corner, with a margin.
+FIT = (688, 812)
 
 
 def build():
@@ -29,7 +31,7 @@ def build():
                  ])
     view = {"type": "BuyItemView", "icon": "Panel/Icon", "tipText": "Panel/Tip", "CloseBtn": "Panel/Close",
             "animationRoot": "Panel"}
-    return view_root("BuyItem", view, panel)
+    return popup_root("BuyItem", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/BuyItemView": build}

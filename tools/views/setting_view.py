@@ -1,7 +1,9 @@
 """The settings view: music and sound switches, three information buttons and a close button."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect)
 
 PANEL = (600, 760)
+# The panel and its close button, which stands out of the top right corner, with a margin.
+FIT = (688, 852)
 
 
 def switch(name, y, icon, label_id, label, handler):
@@ -42,7 +44,7 @@ def build():
                  ])
     view = {"type": "SettingView", "toggleMusic": "Panel/Music/Switch", "toggleSound": "Panel/Sound/Switch",
             "animationRoot": "Panel"}
-    return view_root("Setting", view, panel)
+    return popup_root("Setting", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/SettingView": build}
