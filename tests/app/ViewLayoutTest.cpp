@@ -6,10 +6,12 @@
 #include "app/UiAccess.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectF.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenConversions.h"
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
 #include "frame/UIManager.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -87,6 +90,30 @@ std::string Describe(const RectF& r) {
     std::ostringstream out;
     out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
     return out.str();
+}
+
+// Screen pixels per unit of an object's own rectangle, along its width (turned or not).
+float PixelsPerUnit(const engine::SceneObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = engine::Canvas::Of(object);
+    if (!rect || !canvas || rect->Rect().width <= 0) return 0;
+    const auto corners = rect->WorldCorners();
+    const engine::Vec2 a = engine::WorldToScreenPoint(canvas->RenderCamera(), corners[0]);
+    const engine::Vec2 b = engine::WorldToScreenPoint(canvas->RenderCamera(), corners[3]);
+    return std::hypot(b.x - a.x, b.y - a.y) / rect->Rect().width;
+}
+
+// The widest line of a text as the renderer draws it (at its size in pixels), over the width of
+// its rectangle in pixels.
+float DrawnWidthShare(const engine::Text& text) {
+    const float pixels = PixelsPerUnit(text.Owner());
+    const float width = text.GetRectTransform()->Rect().width * pixels;
+    if (width <= 0) return 0;
+    float widest = 0;
+    for (const std::string& line : text.VisibleLines())
+        widest = std::max(widest,
+                          engine::FontMetrics::Current().MeasureLine(line, text.FittedFontSize() * pixels).x);
+    return widest / width;
 }
 
 bool IsButton(const engine::SceneObject& object) {
@@ -260,6 +287,12 @@ TEST_P(ViewLayoutTest, ButtonsAndTextsOfTheTopViewAreInsideTheScreenAndEachButto
         EXPECT_TRUE(inside(r)) << where << "the text " << text->Path() << " \""
                                << text->GetComponent<engine::Text>()->GetText() << "\" at " << Describe(r)
                                << " reaches past the screen";
+        // Measured at the size it is drawn at, the text fits its rectangle (a pixel to spare).
+        const auto* shown = text->GetComponent<engine::Text>();
+        const float pixelWidth = shown->GetRectTransform()->Rect().width * PixelsPerUnit(*text);
+        EXPECT_LE(DrawnWidthShare(*shown), 1 + 1 / std::max(pixelWidth, 1.0f))
+            << where << "the text " << text->Path() << " \"" << shown->GetText() << "\" is drawn "
+            << DrawnWidthShare(*shown) * 100 << " % as wide as its rectangle";
         // A label is part of its button; a text that shrinks to fit may fill its rectangle, so the
         // rectangle must not be wider than the button.
         for (const engine::SceneObject* button : buttons) {
