@@ -19,9 +19,10 @@ def build():
                               localized_text("10121", "Get for free", 40, WHITE))])
     panel = node("Panel", rect(size=PANEL), image("Atlas/Common#panel", sliced=True, raycast=True),
                  children=[
+                     # The rays turn behind the title, not over it.
+                     rays,
                      node("Title", rect((0.5, 1), (500, 90), (0, -66)),
                           localized_text("10120", "Out of boosters", 50, BROWN)),
-                     rays,
                      node("Icon", rect(size=(200, 200), pos=(0, 110)), image("Atlas/Booster#Ic_boom_b")),
                      node("Amount", rect(size=(160, 70), pos=(130, 30)), text("x5", 56, "FF8A1EFF")),
                      node("Tip", rect(size=(520, 100), pos=(0, -118)), text("", 30, BROWN)),
