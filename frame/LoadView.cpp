@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/EntranceBridge.h"
+#include "frame/EntranceRouting.h"
 #include "frame/LanguageManager.h"
 #include "frame/PreloadConfig.h"
 #include "frame/PreloadManager.h"
@@ -26,10 +27,7 @@ void LoadView::Register() {
 }
 
 std::string LoadView::ViewOfEntrance(const std::string& entrance) {
-    if (entrance == "Puzzle") return "ClickGamePlay";
-    if (entrance == "ScratchCard") return "PimScratchCardView";
-    if (entrance == "Slot") return "PimSlotView";
-    return "";
+    return EntranceRouting::ViewOfEntrance(entrance);
 }
 
 void LoadView::OnAwake() {
@@ -79,6 +77,7 @@ void LoadView::OnLoadComplete() {
 void LoadView::AutoEnter() {
     const std::string view = ViewOfEntrance(EntranceBridge::Current().GetEntrance());
     if (view.empty()) return;
+    EntranceRouting::LeaveForEntranceView(view);
     engine::Ref<LoadView> self = this;
     UIManager::Instance().Show<BaseUI>(view, [self](BaseUI*) {
         if (!self) return;

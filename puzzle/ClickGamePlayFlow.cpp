@@ -1,5 +1,5 @@
 // The level flow of the puzzle view: the one-second tick with its reward popups and mascot, the
-// win popup that opens the settlement, and the buttons to the mini-games.
+// win popup that opens the settlement, and the buttons to the mini-games and the settings.
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +22,7 @@ constexpr const char* MAIN_PAGE = "game主界面";
 constexpr const char* TURNTABLE_VIEW = "Turntable";
 constexpr const char* SLOT_VIEW = "PimSlotView";
 constexpr const char* SCRATCH_CARD_VIEW = "PimScratchCardView";
+constexpr const char* SETTING_VIEW = "Setting";
 constexpr float TICK_SECONDS = 1;
 constexpr int POPUP_BLOCKS = 3;
 constexpr int RABBIT_TICKS = 30;
@@ -163,3 +164,5 @@ void ClickGamePlayView::OnOpenWinCard() {
     Pim::NativePlatform::Instance().TraceElementClick(MAIN_PAGE, "主界面_刮刮卡");
     Pim::UIManager::Instance().Show<Pim::BaseUI>(SCRATCH_CARD_VIEW);
 }
+
+void ClickGamePlayView::OnClickSetting() { Pim::UIManager::Instance().Show<Pim::BaseUI>(SETTING_VIEW); }

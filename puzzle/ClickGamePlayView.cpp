@@ -83,7 +83,8 @@ void ClickGamePlayView::Register() {
         .Method("OnClickCash", &ClickGamePlayView::OnClickCash)
         .Method("OnClickCoin", &ClickGamePlayView::OnClickCoin)
         .Method("OnOpenLuckySlot", &ClickGamePlayView::OnOpenLuckySlot)
-        .Method("OnOpenWinCard", &ClickGamePlayView::OnOpenWinCard);
+        .Method("OnOpenWinCard", &ClickGamePlayView::OnOpenWinCard)
+        .Method("OnClickSetting", &ClickGamePlayView::OnClickSetting);
 }
 
 void ClickGamePlayView::OnOpen() {

@@ -178,8 +178,11 @@ public:
     void OpenWinPopup();
     // Shows again the settlement an earlier run left unpaid, if any, over the level just started.
     void ShowUnpaidSettlement();
+    // The mini-games open over the puzzle; their close returns here (the host's entrance).
     void OnOpenLuckySlot();
     void OnOpenWinCard();
+    // Opens the settings view with the music and sound switches.
+    void OnClickSetting();
     // Starts the tick (first call after 1 s, then every second) and stops it; both for the view hooks.
     void StartTick();
     void StopTick();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
+#include "frame/EntranceRouting.h"
 #include "frame/UIManager.h"
 #include "host/NativePlatform.h"
 
@@ -33,7 +34,7 @@ void PimScratchCardView::OnOpen() { NativePlatform::Instance().TracePageExposure
 void PimScratchCardView::OnClickCloseView() {
     NativePlatform& host = NativePlatform::Instance();
     host.TraceElementClick(PAGE, "退出刮卡");
-    host.BackStep();
+    if (!EntranceRouting::ReturnsToEntranceView(VIEW_NAME)) host.BackStep();
     UIManager::Instance().Close(VIEW_NAME);
     host.ShowInterstitialAd("刮刮卡弹窗", {});
 }

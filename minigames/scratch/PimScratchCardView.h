@@ -6,13 +6,16 @@
 
 namespace Pim {
 
-// The scratch-card game's screen, opened for the "ScratchCard" entrance.
+// The scratch-card game's screen, opened for the "ScratchCard" entrance and from the puzzle. A
+// switch of entrance closes it through CloseView: a card is counted only once it is scratched.
 class PimScratchCardView : public BaseUI {
 public:
     static constexpr const char* VIEW_NAME = "PimScratchCardView";
 
     engine::Ref<ScratchCardManager> manager;
 
+    // The close button. Opened over the host's entrance view (from the puzzle), the game closes
+    // back to it; as the entrance, it asks the host to go back.
     void OnClickCloseView();
 
     static void Register();

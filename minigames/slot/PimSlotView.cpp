@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
 #include "engine/tween/Tween.h"
+#include "frame/EntranceRouting.h"
 #include "frame/LanguageManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TimeUtils.h"
@@ -279,11 +280,20 @@ void PimSlotView::OnClockClose() {
     if (isSpining) return;
     NativePlatform& host = NativePlatform::Instance();
     host.TraceElementClick(PAGE, "退出老虎机");
-    host.BackStep();
+    if (!EntranceRouting::ReturnsToEntranceView(VIEW_NAME)) host.BackStep();
     UIManager::Instance().Close(VIEW_NAME);
     Play("Audio/Sound/click");
     if (callback) callback(isWatchVideo);
     host.ShowInterstitialAd("老虎机弹窗", {});
+}
+
+void PimSlotView::CloseForEntranceSwitch() {
+    // No view will present the spin any more, so it is settled now rather than at the next draw.
+    PimSlotModel& model = PimSlotModel::Instance();
+    model.CreditPendingSpin();
+    model.CompletePendingSpin();
+    UIManager::Instance().Close(VIEW_NAME);
+    if (callback) callback(isWatchVideo);
 }
 
 std::array<int, SLOT_REEL_COUNT> PimSlotView::PayLine() const {

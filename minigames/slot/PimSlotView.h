@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
 #include "frame/ButtonAnimated.h"
+#include "frame/EntranceRouting.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotReel.h"
 #include "minigames/slot/SlotConfigStruct.h"
@@ -27,7 +28,7 @@ namespace Pim {
 // doubling an ordinary win, or the show of a special combination), and the reward pop-up lists
 // the amounts and credits the kept spin. A table the machine cannot spin on keeps the button
 // disabled with a notice.
-class PimSlotView : public BaseUI {
+class PimSlotView : public BaseUI, public EntranceView {
 public:
     static constexpr const char* VIEW_NAME = "PimSlotView";
 
@@ -65,7 +66,12 @@ public:
     // presents it; false (with an error line) when a spin is under way or the result does not
     // have one entry per reel.
     bool Spin(std::vector<SlotEntry> drawn);
+    // The close button: ignored while the reels turn. Opened over the host's entrance view (from
+    // the puzzle), the machine closes back to it; as the entrance, it asks the host to go back.
     void OnClockClose();
+    // Pays and counts the spin under way, if any, then closes as the close button does, without
+    // its click, host calls or advertisement.
+    void CloseForEntranceSwitch() override;
     void SetParams(std::function<void(bool)> onClose) { callback = std::move(onClose); }
     void OnScrollComplete();
 

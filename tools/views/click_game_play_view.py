@@ -46,6 +46,14 @@ def pool(name, template, size=0):
                                 "initialSize": size})
 
 
+def setting_button():
+    """The gear that opens the settings, in the room the counters leave at the top bar's right
+    end, level with the gap between the two counters."""
+    gear = node("Setting", rect(size=(52, 56)), image("Atlas/Common#btn_setting", raycast=True),
+                animated_button(call("ClickGamePlayView", "OnClickSetting")))
+    return node("SettingGap", rect((1, 0.5), (TOP_RIGHT_ROOM, 60), (-TOP_RIGHT_ROOM / 2, -1)), children=[gear])
+
+
 def top_bar():
     level = node("Level", rect((0, 0.5), (172, 80), (196, 14)), image("Atlas/Puzzle#level_badge"),
                  children=[
@@ -59,7 +67,7 @@ def top_bar():
     counter_x = -TOP_RIGHT_ROOM - COUNTER[0] / 2
     return node("Top", rect((0, 1), (0, TOP_BAR), (0, -TOP_BAR / 2), anchor_max=(1, 1)),
                 image("Atlas/Puzzle#topbar_bg", sliced=True),
-                children=[back, level, app_name,
+                children=[back, level, app_name, setting_button(),
                           cash_counter("Cash", (counter_x, 35), anchor=(1, 0.5), parent="Top", size=COUNTER),
                           coin_counter("Coin", (counter_x, -37), anchor=(1, 0.5), parent="Top", size=COUNTER)])
 

@@ -1,4 +1,4 @@
-"""The settings view: music and sound switches, three information buttons and a close button."""
+"""The settings view: music and sound switches, three information buttons (hidden) and a close button."""
 from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect)
 
 PANEL = (600, 760)
@@ -23,11 +23,13 @@ def switch(name, y, icon, label_id, label, handler):
 
 
 def info_button(name, y, text_id, label, handler):
+    # Hidden until the host can show the pages these buttons name; their handlers do nothing.
     return node(name, rect(size=(440, 92), pos=(0, y)),
                 image("Atlas/Common#btn_orange", sliced=True, raycast=True),
                 animated_button(call("SettingView", handler, target="")),
                 children=[node("Label", rect((0, 0), (0, -12), anchor_max=(1, 1), pos=(0, 4)),
-                               localized_text(text_id, label, 34, WHITE))])
+                               localized_text(text_id, label, 34, WHITE))],
+                active=False)
 
 
 def build():
