@@ -1,6 +1,7 @@
 // Every entrance view and pop-up at the screen shapes players have: the topmost view's buttons and
-// texts lie inside the screen, no two of its buttons overlap (board cells included), and each
-// button has a point where a tap reaches it and nothing else.
+// texts lie inside the screen, every text as drawn fits its rectangle and no label is wider than
+// its button, no two buttons overlap (board cells included), and each button has a point where a
+// tap reaches it and nothing else. The modal mask and the views beneath do not count.
 #include "app/ModuleBoot.h"
 #include "app/Options.h"
 #include "app/UiAccess.h"
