@@ -62,6 +62,9 @@ struct ViewCase {
     double settle;
     // Plays on to the state under test; may be empty.
     std::function<void()> play;
+    // An object of the views beneath (a path under the view layer) that the view's buttons and
+    // texts keep clear of; none when empty.
+    const char* clearOf = "";
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << " x " << shape.height; }
@@ -206,8 +209,8 @@ const ViewCase VIEWS[] = {
      Opens<ClickPlayRewardView>("ClickPlayReward", [](ClickPlayRewardView& v) { v.InitReward(); }),
      2,
      {}},
-    // The wheel in mid-spin, its labels at every angle.
-    {"Turntable", "Puzzle", "Turntable", OpensBare("Turntable"), 1.5, {}},
+    // The wheel in mid-spin, its labels at every angle, below the counters its prize flies to.
+    {"Turntable", "Puzzle", "Turntable", OpensBare("Turntable"), 1.5, {}, "ClickGamePlay/Top"},
     {"TurnReward",
      "Puzzle",
      "TurnReward",
@@ -314,6 +317,20 @@ TEST_P(ViewLayoutTest, ButtonsAndTextsOfTheTopViewAreInsideTheScreenAndEachButto
                 << where << "the buttons " << buttons[i]->Path() << " at " << Describe(a) << " and "
                 << buttons[j]->Path() << " at " << Describe(b) << " overlap";
         }
+
+    if (*view.clearOf) {
+        const engine::SceneObject* beneath = views.UIRoot->Find("ViewLayer/" + std::string(view.clearOf));
+        ASSERT_NE(beneath, nullptr) << "no " << view.clearOf;
+        const RectF kept = DesignRect(*beneath);
+        std::vector<engine::SceneObject*> shown = buttons;
+        shown.insert(shown.end(), texts.begin(), texts.end());
+        for (const engine::SceneObject* object : shown) {
+            const RectF both = RectF::Intersect(DesignRect(*object), kept);
+            EXPECT_FALSE(both.width > SLACK && both.height > SLACK)
+                << where << object->Path() << " at " << Describe(DesignRect(*object)) << " covers "
+                << view.clearOf << " at " << Describe(kept);
+        }
+    }
 
     // Some point of each button, on the screen, takes a tap for that button.
     constexpr int SAMPLES = 9;
