@@ -23,7 +23,7 @@ struct ItemLook {
 
 ItemLook LookOf(BuyItemView::RewardType type) {
     if (type == BuyItemView::RewardType::ChangeItem)
-        return {"Atlas/Booster#Ic_clean_b", "10037", "Change turns every block to new colours"};
+        return {"Atlas/Booster#Ic_clean_b", "10037", "Sort gathers the blocks by colour"};
     return {"Atlas/Booster#Ic_boom_b", "10036", "A bomb clears every block around it"};
 }
 

@@ -17,6 +17,7 @@
 #include "puzzle/ClickGamePlayView.h"
 #include "state/LevelCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Quillon::Core::ElementObjectPool;
@@ -38,6 +39,8 @@ constexpr double SWEEP_COLUMN_WAIT = 0.1;
 constexpr double SWEEP_EMPTY_WAIT = 0.5;
 // The panel shows this much around the grid.
 constexpr float FRAME_MARGIN = 28;
+// However small its area, the board is not shrunk below this scale.
+constexpr float MINIMUM_BOARD_SCALE = 0.2f;
 // A group check counts its draws that hit an element and stops at this count.
 constexpr int MAXIMUM_DRAWS = 100;
 
@@ -129,8 +132,8 @@ bool ClickGamePlayView::ResetLevelData() {
         engine::Log::Error("ClickGamePlayView: the view has no board pools");
         return false;
     }
-    if (const float scale = BoardScaleFor(levelConfig.width); scale > 0)
-        board->GetTransform().SetLocalScale({scale, scale, 1});
+    if (levelScale <= 0) levelScale = board->GetTransform().LocalScale().x;
+    if (const float scale = BoardScaleFor(levelConfig.width); scale > 0) levelScale = scale;
     for (ElementObjectPool* pool : gamePools->AllPools()) pool->Reset();
     tileEntities.clear();
     tilesPosition.clear();
@@ -172,7 +175,7 @@ bool ClickGamePlayView::ResetLevelData() {
         transform.SetLocalPosition({p.x - dx, p.y + dy, p.z});
         tilesPosition.push_back({p.x - dx, p.y + dy});
     }
-    FitFrame();
+    FitBoard();
     for (const auto& cell : tileEntities) Trigger(cell.Get(), "Show");
     gameStarted = true;
     // A board can start without a group (random tiles); it ends at once instead of leaving the
@@ -181,15 +184,31 @@ bool ClickGamePlayView::ResetLevelData() {
     return true;
 }
 
-void ClickGamePlayView::FitFrame() {
+void ClickGamePlayView::FitBoard() {
     engine::SceneObject* board = Board();
-    if (!boardFrame || !board) return;
-    const engine::Vec3 scale = board->GetTransform().LocalScale();
+    if (!board || levelScale <= 0) return;
     const float width =
         (cellWidth + horizontalSpace) * static_cast<float>(levelConfig.width) - horizontalSpace;
     const float height =
         (cellHeight + verticalSpace) * static_cast<float>(levelConfig.height) - verticalSpace;
-    boardFrame->SetSizeDelta({width * scale.x + FRAME_MARGIN, height * scale.y + FRAME_MARGIN});
+    const engine::SceneObject* parent = board->Parent();
+    const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    fittedArea = area ? area->Rect().Size() : engine::Vec2{};
+    float scale = levelScale;
+    if (area && width > 0 && height > 0)
+        scale =
+            std::min({scale, (fittedArea.x - FRAME_MARGIN) / width, (fittedArea.y - FRAME_MARGIN) / height});
+    scale = std::max(scale, MINIMUM_BOARD_SCALE);
+    board->GetTransform().SetLocalScale({scale, scale, 1});
+    if (boardFrame) boardFrame->SetSizeDelta({width * scale + FRAME_MARGIN, height * scale + FRAME_MARGIN});
+}
+
+void ClickGamePlayView::LateUpdate() {
+    // The screen changed shape (a window resized, a phone turned): the board fits its area again.
+    const engine::SceneObject* board = Board();
+    const engine::SceneObject* parent = board ? board->Parent() : nullptr;
+    const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (area && !tileEntities.empty() && area->Rect().Size() != fittedArea) FitBoard();
 }
 
 engine::SceneObject* ClickGamePlayView::CreateBlock(engine::SceneObject* go) {

@@ -193,16 +193,23 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    void LateUpdate() override;
 
 private:
     // Moves the elements of cells the rules moved; landed runs for each when its movement ends.
     void MoveCells(const std::vector<Quillon::Game::Common::Move>& moves,
                    const std::function<void(engine::SceneObject*, engine::Vec2)>& landed);
-    void FitFrame();
+    // Scales the board to its level width's scale, or down to what its area holds with the
+    // frame around it, and fits the frame to the grid.
+    void FitBoard();
     void ShowBoosterCounts();
     void NoticeUnplayableLevel();
     void StopBoardWork();
 
     bool topLowered = false;
+    // The scale of the level's width, before fitting; 0 until the first level takes the board's own.
+    float levelScale = 0;
+    // The board's area at the last fitting.
+    engine::Vec2 fittedArea;
     std::vector<engine::RoutineHandle> boardRoutines;
 };

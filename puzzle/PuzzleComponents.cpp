@@ -17,12 +17,14 @@
 #include "puzzle/SettleView.h"
 #include "puzzle/StarProgressBar.h"
 #include "puzzle/TileElement.h"
+#include "rewards/common/RewardCommonComponents.h"
 
 #include <mutex>
 
 namespace Quillon::Game::Common {
 
 void RegisterPuzzleComponents() {
+    Pim::RegisterRewardCommonComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         Quillon::Core::PooledObject::Register();

@@ -2,7 +2,8 @@
 
 namespace Quillon::Game::Common {
 
-// Makes the puzzle's components known to templates (once; later calls do nothing).
+// Makes the puzzle's components, and the shared reward pieces its views hold, known to templates
+// (once; later calls do nothing).
 void RegisterPuzzleComponents();
 
 }  // namespace Quillon::Game::Common

@@ -10,12 +10,14 @@
 #include "rewards/TurnShow.h"
 #include "rewards/TurntableItem.h"
 #include "rewards/TurntableView.h"
+#include "rewards/common/RewardCommonComponents.h"
 
 #include <mutex>
 
 namespace Pim {
 
 void RegisterRewardComponents() {
+    RegisterRewardCommonComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         SettingView::Register();

@@ -22,6 +22,9 @@ void TurntableItem::InitItem(const TurnTabRewardData& data) {
         icon->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     }
     if (!lblCount) return;
+    // A turned label is drawn upright in the box around it, narrower than the label at some angles:
+    // wrapped there, "200" would read "20" over "0".
+    lblCount->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     if (data.Type == TurnPrize::CASH) lblCount->SetText(UnitFormat::ToCash(data.Reward, true));
     else if (data.Type == TurnPrize::COIN) lblCount->SetText(UnitFormat::ToCoin(data.Reward, ""));
 }

@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::SceneObject> select;
 
     // Shows an entry of the wheel table: cash for type 2, coins for type 1, the label left alone
-    // for any other type.
+    // for any other type. The amount stays on one line at every angle of the wheel.
     void InitItem(const TurnTabRewardData& data);
 
     static void Register();

@@ -5,6 +5,7 @@
 #include "rewards/common/FlyEffectItem.h"
 #include "rewards/common/FlyItem.h"
 #include "rewards/common/ListenGold.h"
+#include "rewards/common/PopupScaler.h"
 
 #include <mutex>
 
@@ -18,6 +19,7 @@ void RegisterRewardCommonComponents() {
         CurrencyCoin::Register();
         FlyEffectItem::Register();
         ListenGold::Register();
+        PopupScaler::Register();
     });
 }
 

@@ -2,8 +2,8 @@
 
 namespace Pim {
 
-// Makes the flying-reward service, the currency counters and the reward labels known to templates
-// (once; later calls do nothing).
+// Makes the flying-reward service, the currency counters, the reward labels and the pop-up scaler
+// known to templates (once; later calls do nothing).
 void RegisterRewardCommonComponents();
 
 }  // namespace Pim

@@ -1,15 +1,18 @@
 // Every entrance view and pop-up at the screen shapes players have: the topmost view's buttons and
-// texts lie inside the screen, no two of its buttons overlap (board cells included), and each
-// button has a point where a tap reaches it and nothing else.
+// texts lie inside the screen, every text as drawn fits its rectangle and no label is wider than
+// its button, no two buttons overlap (board cells included), and each button has a point where a
+// tap reaches it and nothing else. The modal mask and the views beneath do not count.
 #include "app/ModuleBoot.h"
 #include "app/Options.h"
 #include "app/UiAccess.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectF.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenConversions.h"
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
 #include "frame/UIManager.h"
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -58,6 +62,9 @@ struct ViewCase {
     double settle;
     // Plays on to the state under test; may be empty.
     std::function<void()> play;
+    // An object of the views beneath (a path under the view layer) that the view's buttons and
+    // texts keep clear of; none when empty.
+    const char* clearOf = "";
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << " x " << shape.height; }
@@ -87,6 +94,30 @@ std::string Describe(const RectF& r) {
     std::ostringstream out;
     out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
     return out.str();
+}
+
+// Screen pixels per unit of an object's own rectangle, along its width (turned or not).
+float PixelsPerUnit(const engine::SceneObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = engine::Canvas::Of(object);
+    if (!rect || !canvas || rect->Rect().width <= 0) return 0;
+    const auto corners = rect->WorldCorners();
+    const engine::Vec2 a = engine::WorldToScreenPoint(canvas->RenderCamera(), corners[0]);
+    const engine::Vec2 b = engine::WorldToScreenPoint(canvas->RenderCamera(), corners[3]);
+    return std::hypot(b.x - a.x, b.y - a.y) / rect->Rect().width;
+}
+
+// The widest line of a text as the renderer draws it (at its size in pixels), over the width of
+// its rectangle in pixels.
+float DrawnWidthShare(const engine::Text& text) {
+    const float pixels = PixelsPerUnit(text.Owner());
+    const float width = text.GetRectTransform()->Rect().width * pixels;
+    if (width <= 0) return 0;
+    float widest = 0;
+    for (const std::string& line : text.VisibleLines())
+        widest = std::max(widest,
+                          engine::FontMetrics::Current().MeasureLine(line, text.FittedFontSize() * pixels).x);
+    return widest / width;
 }
 
 bool IsButton(const engine::SceneObject& object) {
@@ -178,8 +209,8 @@ const ViewCase VIEWS[] = {
      Opens<ClickPlayRewardView>("ClickPlayReward", [](ClickPlayRewardView& v) { v.InitReward(); }),
      2,
      {}},
-    // The wheel in mid-spin, its labels at every angle.
-    {"Turntable", "Puzzle", "Turntable", OpensBare("Turntable"), 1.5, {}},
+    // The wheel in mid-spin, its labels at every angle, below the counters its prize flies to.
+    {"Turntable", "Puzzle", "Turntable", OpensBare("Turntable"), 1.5, {}, "ClickGamePlay/Top"},
     {"TurnReward",
      "Puzzle",
      "TurnReward",
@@ -260,6 +291,12 @@ TEST_P(ViewLayoutTest, ButtonsAndTextsOfTheTopViewAreInsideTheScreenAndEachButto
         EXPECT_TRUE(inside(r)) << where << "the text " << text->Path() << " \""
                                << text->GetComponent<engine::Text>()->GetText() << "\" at " << Describe(r)
                                << " reaches past the screen";
+        // Measured at the size it is drawn at, the text fits its rectangle (a pixel to spare).
+        const auto* shown = text->GetComponent<engine::Text>();
+        const float pixelWidth = shown->GetRectTransform()->Rect().width * PixelsPerUnit(*text);
+        EXPECT_LE(DrawnWidthShare(*shown), 1 + 1 / std::max(pixelWidth, 1.0f))
+            << where << "the text " << text->Path() << " \"" << shown->GetText() << "\" is drawn "
+            << DrawnWidthShare(*shown) * 100 << " % as wide as its rectangle";
         // A label is part of its button; a text that shrinks to fit may fill its rectangle, so the
         // rectangle must not be wider than the button.
         for (const engine::SceneObject* button : buttons) {
@@ -280,6 +317,20 @@ TEST_P(ViewLayoutTest, ButtonsAndTextsOfTheTopViewAreInsideTheScreenAndEachButto
                 << where << "the buttons " << buttons[i]->Path() << " at " << Describe(a) << " and "
                 << buttons[j]->Path() << " at " << Describe(b) << " overlap";
         }
+
+    if (*view.clearOf) {
+        const engine::SceneObject* beneath = views.UIRoot->Find("ViewLayer/" + std::string(view.clearOf));
+        ASSERT_NE(beneath, nullptr) << "no " << view.clearOf;
+        const RectF kept = DesignRect(*beneath);
+        std::vector<engine::SceneObject*> shown = buttons;
+        shown.insert(shown.end(), texts.begin(), texts.end());
+        for (const engine::SceneObject* object : shown) {
+            const RectF both = RectF::Intersect(DesignRect(*object), kept);
+            EXPECT_FALSE(both.width > SLACK && both.height > SLACK)
+                << where << object->Path() << " at " << Describe(DesignRect(*object)) << " covers "
+                << view.clearOf << " at " << Describe(kept);
+        }
+    }
 
     // Some point of each button, on the screen, takes a tap for that button.
     constexpr int SAMPLES = 9;

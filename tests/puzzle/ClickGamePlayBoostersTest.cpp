@@ -237,7 +237,7 @@ TEST_F(ClickGamePlayBoostersTest, ClosingThePurchasePopupAddsNothingAndAsksForAn
     BuyItemView* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->rewardType, BuyItemView::RewardType::ChangeItem);
-    EXPECT_EQ(popup->tipText->GetText(), "Change turns every block to new colours");
+    EXPECT_EQ(popup->tipText->GetText(), "Sort gathers the blocks by colour");
     popup->ClickClose();
     Seconds(1);
     EXPECT_EQ(Popup(), nullptr);

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiRenderer.h"
 #include "frame/ButtonAnimated.h"
 #include "frame/FrameComponents.h"
 #include "frame/ScheduleManager.h"
@@ -279,6 +281,28 @@ TEST_F(TurntableViewTest, WithoutACounterToFlyToThePrizeIsCreditedAtOnce) {
     EXPECT_EQ(Pim::UserModel::Instance().coin(), before + 100);
     Seconds(3);
     EXPECT_EQ(Pim::UserModel::Instance().coin(), before + 100);
+}
+
+// The wheel's amounts turn with it; each is drawn on one line, as its text reads, at every angle.
+TEST_F(TurntableViewTest, EverySegmentAmountIsDrawnUnwrappedWhileTheWheelTurns) {
+    engine::Random::Seed(3);
+    TurntableView* wheel = OpenWheel();
+    ASSERT_NE(wheel, nullptr) << LogText();
+    std::set<std::string> amounts;
+    for (const auto& item : wheel->items) amounts.insert(item->lblCount->GetText());
+    int drawn = 0;
+    for (int frame = 0; frame < 90 && wheel->spinWheel->IsWheelSpinning(); ++frame) {
+        engine::DrawList list;
+        engine::UiRenderer::Instance().Build(list);
+        for (const engine::DrawCommand& command : list.Commands()) {
+            if (command.kind != engine::DrawCommand::Kind::Text || !amounts.contains(command.text)) continue;
+            ++drawn;
+            EXPECT_FALSE(command.wrap)
+                << "\"" << command.text << "\" in a box " << command.w << " wide, frame " << frame;
+        }
+        Frames(1);
+    }
+    EXPECT_GE(drawn, 90 * 8) << "every amount in every frame";
 }
 
 TEST_F(TurntableViewTest, TheTwoLightsSwapOnFirstActivationAndThenEveryInterval) {

@@ -1,8 +1,10 @@
 """The booster purchase popup "BuyItem": the booster's icon and tip, and a button that adds five of
 it after a rewarded video; the close button shows after two seconds."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, text, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect, text)
 
 PANEL = (600, 720)
+# The panel and its close button, which stands out of the top right corner, with a margin.
+FIT = (688, 812)
 
 
 def build():
@@ -17,9 +19,10 @@ def build():
                               localized_text("10121", "Get for free", 40, WHITE))])
     panel = node("Panel", rect(size=PANEL), image("Atlas/Common#panel", sliced=True, raycast=True),
                  children=[
+                     # The rays turn behind the title, not over it.
+                     rays,
                      node("Title", rect((0.5, 1), (500, 90), (0, -66)),
                           localized_text("10120", "Out of boosters", 50, BROWN)),
-                     rays,
                      node("Icon", rect(size=(200, 200), pos=(0, 110)), image("Atlas/Booster#Ic_boom_b")),
                      node("Amount", rect(size=(160, 70), pos=(130, 30)), text("x5", 56, "FF8A1EFF")),
                      node("Tip", rect(size=(520, 100), pos=(0, -118)), text("", 30, BROWN)),
@@ -29,7 +32,7 @@ def build():
                  ])
     view = {"type": "BuyItemView", "icon": "Panel/Icon", "tipText": "Panel/Tip", "CloseBtn": "Panel/Close",
             "animationRoot": "Panel"}
-    return view_root("BuyItem", view, panel)
+    return popup_root("BuyItem", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/BuyItemView": build}

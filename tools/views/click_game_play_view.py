@@ -9,6 +9,30 @@ BAR_LEFT = 244
 BAR_RIGHT = 150
 DIGITS = 6
 DIGIT_PITCH = 21
+# The top bar, and under it the star panel; the board's area starts below them.
+TOP_BAR = 150
+STARS_BOTTOM = 265
+# Everything below the board stands in this band above the bottom edge.
+BOTTOM_BAND = 156
+BOARD_GAP = 4
+# The mascot at the left and the mini-game buttons at the right of the band; the boosters are
+# centred between them, so the row holds from the narrowest phone (628 units) to a tablet.
+RABBIT = (132, 150)
+RABBIT_X = 72
+SIDE = (80, 104)
+SIDE_GAP = 8
+SIDE_RIGHT = 8
+BOOSTER = (124, 112)
+BOOSTER_GAP = 12
+BAND_Y = 72
+# The counters leave this much of the top bar's right end free for a small button.
+SCRATCH_X = -SIDE_RIGHT - SIDE[0] / 2
+SLOT_X = SCRATCH_X - SIDE[0] - SIDE_GAP
+BOOSTER_PITCH = BOOSTER[0] + BOOSTER_GAP
+# From the screen's centre to the middle between the mascot's right edge and the Slot button's left.
+BOOSTERS_X = (RABBIT_X + RABBIT[0] / 2 + SLOT_X - SIDE[0] / 2) / 2
+TOP_RIGHT_ROOM = 92
+COUNTER = (220, 64)
 
 
 def filled(sprite, amount=0.0):
@@ -23,29 +47,29 @@ def pool(name, template, size=0):
 
 
 def setting_button():
-    """The gear that opens the settings, centred in the gap between the level badge (x 320) and the
-    counters' icons (276 from the right edge), level with the badge: on a 9:19.5 phone the gap is
-    only 56 wide."""
+    """The gear that opens the settings, in the room the counters leave at the top bar's right
+    end, level with the gap between the two counters."""
     gear = node("Setting", rect(size=(52, 56)), image("Atlas/Common#btn_setting", raycast=True),
                 animated_button(call("ClickGamePlayView", "OnClickSetting")))
-    return node("SettingGap", rect((0, 0.5), (-320 - 276, 60), ((320 - 276) / 2, 14), anchor_max=(1, 0.5)),
-                children=[gear])
+    return node("SettingGap", rect((1, 0.5), (TOP_RIGHT_ROOM, 60), (-TOP_RIGHT_ROOM / 2, -1)), children=[gear])
 
 
 def top_bar():
-    level = node("Level", rect((0, 0.5), (200, 84), (220, 14)), image("Atlas/Puzzle#level_badge"),
+    level = node("Level", rect((0, 0.5), (172, 80), (196, 14)), image("Atlas/Puzzle#level_badge"),
                  children=[
-                     node("Caption", rect((0.5, 0.5), (190, 34), (0, 16)),
+                     node("Caption", rect((0.5, 0.5), (150, 32), (0, 15)),
                           localized_text("10110", "Level", 26, "FFF7E0FF")),
-                     node("Number", rect((0.5, 0.5), (190, 46), (0, -14)), text("1", 40, WHITE)),
+                     node("Number", rect((0.5, 0.5), (150, 44), (0, -14)), text("1", 40, WHITE)),
                  ])
-    app_name = node("AppName", rect((0, 0.5), (240, 30), (220, -46)), text("", 22, "FFF7E0DD"))
+    app_name = node("AppName", rect((0, 0.5), (200, 30), (196, -46)), text("", 22, "FFF7E0DD"))
     back = node("Back", rect((0, 0.5), (76, 80), (58, 8)), image("Atlas/Common#btn_close", raycast=True),
                 animated_button(call("ClickGamePlayView", "CloseClick")))
-    return node("Top", rect((0, 1), (0, 150), (0, -75), anchor_max=(1, 1)), image("Atlas/Puzzle#topbar_bg", sliced=True),
+    counter_x = -TOP_RIGHT_ROOM - COUNTER[0] / 2
+    return node("Top", rect((0, 1), (0, TOP_BAR), (0, -TOP_BAR / 2), anchor_max=(1, 1)),
+                image("Atlas/Puzzle#topbar_bg", sliced=True),
                 children=[back, level, app_name, setting_button(),
-                          cash_counter("Cash", (-138, 32), anchor=(1, 0.5), parent="Top"),
-                          coin_counter("Coin", (-138, -40), anchor=(1, 0.5), parent="Top")])
+                          cash_counter("Cash", (counter_x, 35), anchor=(1, 0.5), parent="Top", size=COUNTER),
+                          coin_counter("Coin", (counter_x, -37), anchor=(1, 0.5), parent="Top", size=COUNTER)])
 
 
 def star_panel():
@@ -94,19 +118,25 @@ def board():
         refs[f"block{k}LightsPool"] = f"Area/Board/Light{k}Pool"
     board_node = node("Board", rect(), {"type": "Quillon.Game.Common.GamePools", **refs}, children=pools)
     frame = node("Frame", rect(size=(640, 820)), image("Atlas/Puzzle#board_bg", sliced=True))
-    # Between the star panel and the boosters, however tall the screen.
-    return node("Area", rect((0, 0), (0, -420), (0, -55), anchor_max=(1, 1)), children=[frame, board_node])
+    # Between the star panel and the bottom band, however tall the screen; the view scales the
+    # board down where a level's grid and its frame would not fit in it.
+    top = STARS_BOTTOM + BOARD_GAP
+    bottom = BOTTOM_BAND + BOARD_GAP
+    area = node("Area", rect((0, 0), (-2 * BOARD_GAP, -top - bottom), (0, (bottom - top) / 2), anchor_max=(1, 1)),
+                children=[frame, board_node])
+    return area
 
 
-def booster(name, sprite, label_id, label, kind, handler):
+def booster(name, x, sprite, label_id, label, kind, handler):
     """A booster button: its stock on a badge, and a press that arms its booster."""
-    return node(name, rect((0.5, 0), (130, 116), (-70 if name == "Boom" else 80, 76)),
+    return node(name, rect((0.5, 0), BOOSTER, (x, BAND_Y)),
                 image("Atlas/Common#btn_orange", sliced=True, raycast=True),
                 {"type": "BombButton", "boosterType": kind, "amountGroup_Obj": f"{name}/Badge",
                  "moreGroup_Obj": f"{name}/More", "amount_Text": f"{name}/Badge/Count"},
                 animated_button(handler, play_sound=False),
                 children=[node("Icon", rect((0.5, 0.5), (64, 64), (0, 14)), image(f"Atlas/Puzzle#{sprite}")),
-                          node("Label", rect((0.5, 0), (140, 30), (0, 22)), localized_text(label_id, label, 24, WHITE)),
+                          node("Label", rect((0.5, 0), (BOOSTER[0] - 16, 30), (0, 26)),
+                               localized_text(label_id, label, 24, WHITE)),
                           node("Badge", rect((1, 1), (46, 46), (-8, -8)), image("Atlas/Puzzle#count_badge"),
                                children=[node("Count", stretch(), text("1", 26, WHITE))]),
                           node("More", rect((1, 1), (46, 46), (-8, -8)), image("Atlas/Puzzle#count_badge"),
@@ -121,18 +151,19 @@ def booster_overlay():
 
 def side_button(name, x, sprite, label_id, label, handler):
     """A round button beside the boosters that leads to a mini-game."""
-    return node(name, rect((1, 0), (72, 100), (x, 76)),
+    return node(name, rect((1, 0), SIDE, (x, BAND_Y)),
                 image("Atlas/Settle#side_button", raycast=True),
                 animated_button(call("ClickGamePlayView", handler)),
-                children=[node("Icon", rect((0.5, 0.5), (62, 62), (0, 10)), image(sprite)),
-                          node("Label", rect((0.5, 0), (76, 26), (0, 15)), localized_text(label_id, label, 19, WHITE))])
+                children=[node("Icon", rect((0.5, 0.5), (58, 58), (0, 14)), image(sprite)),
+                          node("Label", rect((0.5, 0), (SIDE[0] - 16, 24), (0, 24)),
+                               localized_text(label_id, label, 19, WHITE))])
 
 
 def mascot():
     """The rabbit beside the boosters: it stands, and every half minute of play it waves."""
     clips = [{"name": "stand", "length": 2.4, "loop": True, "sprite": "Atlas/Settle#rabbit", "pulse": 0.02},
              {"name": "idle", "length": 1.2, "loop": False, "sprite": "Atlas/Settle#rabbit_wave", "pulse": 0.08}]
-    return node("Rabbit", rect((0, 0), (150, 170), (92, 92)),
+    return node("Rabbit", rect((0, 0), RABBIT, (RABBIT_X, 4 + RABBIT[1] / 2)),
                 {"type": "SkeletonAnimation", "data": {"clips": clips, "startClip": "stand"}})
 
 
@@ -157,13 +188,13 @@ def build():
             "BoomCount": "Boom/Badge/Count", "ChangeCount": "Change/Badge/Count", "setBombPanel": "BoosterOverlay",
             "rabbit": "Rabbit"}
     return view_root("ClickGamePlay", view, bg, top_bar(), star_panel(), booster_overlay(), board(),
-                     booster("Boom", "booster_bomb", "10111", "Bomb", "Dynamite",
+                     booster("Boom", BOOSTERS_X - BOOSTER_PITCH / 2, "booster_bomb", "10111", "Bomb", "Dynamite",
                              call("BombButton", "Press", target="Boom")),
-                     booster("Change", "booster_change", "10112", "Shuffle", "ResetItem",
+                     booster("Change", BOOSTERS_X + BOOSTER_PITCH / 2, "booster_change", "10112", "Sort", "ResetItem",
                              call("ClickGamePlayView", "ChangeAllBlockClick")),
                      mascot(),
-                     side_button("Slot", -134, "Atlas/Settle#icon_slot", "10148", "Slots", "OnOpenLuckySlot"),
-                     side_button("Scratch", -48, "Atlas/Common#icon_card", "10149", "Scratch", "OnOpenWinCard"),
+                     side_button("Slot", SLOT_X, "Atlas/Settle#icon_slot", "10148", "Slots", "OnOpenLuckySlot"),
+                     side_button("Scratch", SCRATCH_X, "Atlas/Common#icon_card", "10149", "Scratch", "OnOpenWinCard"),
                      blessing, node("Fly", stretch()), pool("ScoreTexts", "Prefabs/Puzzle/ScoreText", 2))
 
 

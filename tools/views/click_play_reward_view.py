@@ -1,8 +1,11 @@
 """The accumulated-clear reward "ClickPlayReward": a title, the reward's icon on a glow, its amount
 and the claim button."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, text, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect, text)
 
 PANEL = (580, 640)
+# The panel and the ribbon above it, as wide as the ribbon and as tall as twice the ribbon's reach
+# above the centre, with a margin.
+FIT = (652, 880)
 
 
 def build():
@@ -26,7 +29,7 @@ def build():
                  ])
     view = {"type": "ClickPlayRewardView", "animationRoot": "Panel", "icon": "Panel/Icon",
             "rewardTxt": "Panel/Reward/Amount"}
-    return view_root("ClickPlayReward", view, panel)
+    return popup_root("ClickPlayReward", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/ClickPlayRewardView": build}

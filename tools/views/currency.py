@@ -9,25 +9,26 @@ from ui import WHITE, animated_button, call, image, node, rect, text
 SIZE = (260, 76)
 
 
-def _counter(component, icon_sprite, name, pos, anchor, parent):
+def _counter(component, icon_sprite, name, pos, anchor, parent, size):
     path = f"{parent}/{name}" if parent else name
     counter = {"type": component, "icon": f"{path}/Icon", "lblCount": f"{path}/Count"}
-    return node(name, rect(anchor, SIZE, pos),
+    icon = size[1] + 8
+    return node(name, rect(anchor, size, pos),
                 image("Atlas/Common#bar_bg", sliced=True, raycast=True),
                 counter,
                 animated_button(call(component, "OnClickCurrency", target=path)),
                 children=[
-                    node("Icon", rect((0, 0.5), (84, 84), (30, 2)), image(f"Atlas/Common#{icon_sprite}")),
-                    node("Count", rect((0, 0), (-92, -8), (30, 0), anchor_max=(1, 1)),
+                    node("Icon", rect((0, 0.5), (icon, icon), (30, 2)), image(f"Atlas/Common#{icon_sprite}")),
+                    node("Count", rect((0, 0), (-icon - 8, -8), (icon // 2 - 12, 0), anchor_max=(1, 1)),
                          text("0", 36, WHITE, "MiddleCenter")),
                 ])
 
 
-def cash_counter(name, pos, anchor=(0.5, 0.5), parent=""):
+def cash_counter(name, pos, anchor=(0.5, 0.5), parent="", size=SIZE):
     """The cash counter: a CurrencyCash showing the host's balance; cash flights land on its icon."""
-    return _counter("CurrencyCash", "icon_cash", name, pos, anchor, parent)
+    return _counter("CurrencyCash", "icon_cash", name, pos, anchor, parent, size)
 
 
-def coin_counter(name, pos, anchor=(0.5, 0.5), parent=""):
+def coin_counter(name, pos, anchor=(0.5, 0.5), parent="", size=SIZE):
     """The coin counter: a CurrencyCoin showing the wallet's coins; coin flights land on its icon."""
-    return _counter("CurrencyCoin", "icon_coin", name, pos, anchor, parent)
+    return _counter("CurrencyCoin", "icon_coin", name, pos, anchor, parent, size)

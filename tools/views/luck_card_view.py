@@ -1,6 +1,6 @@
 """The lucky card view: the treasure box, four prize cards, the title, and the restart (video), OK
 and close buttons. Prizes fly to the counters of the view below (the puzzle's top bar)."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, text, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect, text)
 
 CARD = (250, 340)
 # The card places in template order; the view deals card i to place i and then shuffles.
@@ -8,6 +8,9 @@ PLACES = [(-150, 215), (150, 215), (-150, -185), (150, -185)]
 BOX_AT = (0, 15)
 TITLE_AT = (0, 455)
 BUTTON_AT = (0, -485)
+# From the close button's right edge to the buttons' lower edge on both sides of the centre, with a
+# margin.
+FIT = (708, 1110)
 
 
 def card(index, pos):
@@ -75,7 +78,7 @@ def build():
             "box": "Content/Box", "btnClose": "Content/Close", "btnOK": "Content/OK",
             "btnRestart": "Content/Restart", "center": "Content/Center", "startPos": "Content/StartPos",
             "title": "Content/Title", "lgiht": "Content/Light"}
-    return view_root("LuckCard", view, content)
+    return popup_root("LuckCard", view, FIT, content)
 
 
 VIEWS = {"Prefabs/Views/LuckCardView": build}

@@ -1,7 +1,10 @@
 """The settings view: music and sound switches, three information buttons (hidden) and a close button."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect)
 
-PANEL = (600, 760)
+# As tall as the title and the two switches: the information buttons are hidden.
+PANEL = (600, 420)
+# The panel and its close button, which stands out of the top right corner, with a margin.
+FIT = (PANEL[0] + 88, PANEL[1] + 92)
 
 
 def switch(name, y, icon, label_id, label, handler):
@@ -34,8 +37,8 @@ def build():
     panel = node("Panel", rect(size=PANEL, pos=(0, 0)), image("Atlas/Common#panel", sliced=True, raycast=True),
                  children=[
                      node("Title", rect((0.5, 1), (460, 90), (0, -70)), localized_text("10101", "Settings", 52, BROWN)),
-                     switch("Music", 170, "icon_music", "10102", "Music", "OnCheckMusic"),
-                     switch("Sound", 50, "icon_sound", "10103", "Sound", "OnCheckSound"),
+                     switch("Music", 30, "icon_music", "10102", "Music", "OnCheckMusic"),
+                     switch("Sound", -90, "icon_sound", "10103", "Sound", "OnCheckSound"),
                      info_button("Privacy", -90, "10104", "Privacy Policy", "OnClickPrivacyPolicy"),
                      info_button("Agreement", -195, "10105", "User Agreement", "OnClickAgreement"),
                      info_button("Contact", -300, "10106", "Contact Us", "OnClickContactUs"),
@@ -44,7 +47,7 @@ def build():
                  ])
     view = {"type": "SettingView", "toggleMusic": "Panel/Music/Switch", "toggleSound": "Panel/Sound/Switch",
             "animationRoot": "Panel"}
-    return view_root("Setting", view, panel)
+    return popup_root("Setting", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/SettingView": build}

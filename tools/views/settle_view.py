@@ -1,8 +1,11 @@
 """The settlement "Settle" of a won level: the ribbon, the level's stars, the reward, the sweeping
 multiplier bar, the doubled claim by video and, after 2 s, the plain claim."""
-from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, rect, text, view_root)
+from ui import (BROWN, WHITE, animated_button, call, image, localized_text, node, popup_root, rect, text)
 
 PANEL = (640, 860)
+# The panel and the ribbon above it, as wide as the ribbon and as tall as twice the ribbon's reach
+# above the centre, with a margin.
+FIT = (692, 1098)
 MULTIPLES = (2, 3, 4, 5, 4, 3, 2)
 # Segment colours from the edges (x2) to the middle (x5).
 SEGMENT_COLOURS = {2: "5CC96BFF", 3: "3FA9F5FF", 4: "A66BFFFF", 5: "FFB020FF"}
@@ -70,7 +73,7 @@ def build():
             "MultipleText": "Panel/Video/Amount",
             "gears": [f"Panel/Bar/Gear{i}" for i in range(len(MULTIPLES))], "handle": "Panel/Bar/Handle",
             "videoBtn": "Panel/Video", "levelstars": [f"Panel/Stars/Star{i + 1}" for i in range(3)]}
-    return view_root("Settle", view, panel)
+    return popup_root("Settle", view, FIT, panel)
 
 
 VIEWS = {"Prefabs/Views/SettleView": build}

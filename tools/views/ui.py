@@ -82,10 +82,32 @@ def animated_button(*calls, sound="Audio/Sound/click", play_sound=True):
     return component
 
 
-def view_root(name, view_component, *children):
+def view_root(name, view_component, *children, scaler=None):
     """The root of a view: stretched over its layer, with its own canvas and raycaster."""
-    return node(name, stretch(), {"type": "Canvas"}, {"type": "GraphicRaycaster"}, view_component,
+    extra = [scaler] if scaler else []
+    return node(name, stretch(), {"type": "Canvas"}, {"type": "GraphicRaycaster"}, view_component, *extra,
                 children=children)
+
+
+SHADE = "0A0E1A99"
+
+
+def shade():
+    """A translucent dark sheet over the whole screen, fading in as the pop-up opens, so the pop-up
+    stands out from the game beneath. It takes no taps: the modal mask below it does that."""
+    fade = {"type": "Animator", "controller": {"states": [
+        {"name": "FadeIn", "length": 0.25, "loop": False,
+         "curves": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 1}]}]}],
+        "defaultState": "FadeIn"}}
+    return node("Shade", stretch(), image("Atlas/Common#white", color=SHADE), {"type": "CanvasGroup"}, fade)
+
+
+def popup_root(name, view_component, fit, *children):
+    """The root of a pop-up: the shade behind its children, and a scaler that shrinks the whole
+    pop-up about the centre where the screen has less room than `fit` (width, height in design
+    units: the content's extent, close buttons and ribbons included, with a margin)."""
+    return view_root(name, view_component, shade(), *children,
+                     scaler={"type": "PopupScaler", "designSize": list(fit)})
 
 
 def particles(colour, count, speed, lifetime, size, gravity, sprite, radius=8):
