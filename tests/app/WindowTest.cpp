@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,7 @@ constexpr int HEIGHT = 800;
 // Sets or clears environment variables for its lifetime.
 class EnvironmentOverride {
 public:
-    explicit EnvironmentOverride(std::map<std::string, std::optional<std::string>> values) {
+    explicit EnvironmentOverride(const std::map<std::string, std::optional<std::string>>& values) {
         for (const auto& [name, value] : values) {
             const char* old = std::getenv(name.c_str());
             saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
@@ -96,9 +97,11 @@ public:
         for (const auto& [name, value] : env)
             if (value) environment.push_back(name + "=" + *value);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
@@ -238,7 +241,7 @@ size_t CountColours(const engine::PixelImage& image) {
 double BlocksAlike(const engine::PixelImage& a, const engine::PixelImage& b) {
     if (a.width != b.width || a.height != b.height || a.pixels.empty()) return 0;
     constexpr int BLOCK = 25;
-    constexpr int TOLERANCE = 20;
+    constexpr long TOLERANCE = 20;
     int alike = 0;
     int blocks = 0;
     for (int by = 0; by + BLOCK <= a.height; by += BLOCK) {
@@ -285,7 +288,8 @@ protected:
         engine::PixelImage image;
         image.width = texture->Width();
         image.height = texture->Height();
-        image.pixels.assign(texture->Pixels(), texture->Pixels() + texture->Width() * texture->Height());
+        image.pixels.assign(texture->Pixels(),
+                            texture->Pixels() + static_cast<ptrdiff_t>(image.width) * image.height);
         return image;
     }
 
