@@ -51,6 +51,8 @@ const engine::Color BACKGROUND{0.08f, 0.1f, 0.14f, 1};
 constexpr double MAXIMUM_CATCH_UP = 0.25;
 // A headless run that waits for a view gives up after this much virtual time.
 constexpr double LONGEST_WAIT_FOR_VIEW = 60;
+// The window waits this long at most for the module's first view before it appears anyway.
+constexpr std::chrono::seconds LONGEST_HIDDEN_WINDOW{2};
 
 // One node of the dump; design is design units per screen pixel.
 void DescribeTree(const engine::SceneObject& object, float design, engine::Json& node) {
@@ -155,6 +157,7 @@ bool Runner::OpenWindow() {
         return false;
     }
     ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    windowOpened = SteadyClock::now();
     // A host message posted from another thread wakes the event wait.
     engine::MainLoop::Instance().SetWakeHandler([] { engine::SdlWindow::PostWake(); });
     return true;
@@ -232,12 +235,13 @@ int Runner::RunWindowed() {
     };
     const auto plan = [&] {
         if (hidden) return std::optional<double>();  // a hidden module is paused: only the window wakes it
-        return SecondsUntilNextFrame({secondsSince(lastFrame), FrameSeconds(),
-                                      ui_access::VisibleChanged() || inputSinceFrame, loop.HasUnpacedWork(),
-                                      loop.SecondsUntilWork()});
+        // Until the window has appeared, frames run at the frame rate so that the longest wait for
+        // the first view is kept even when the module has nothing scheduled.
+        const bool draw = ui_access::VisibleChanged() || inputSinceFrame || !windowShown;
+        return SecondsUntilNextFrame(
+            {secondsSince(lastFrame), FrameSeconds(), draw, loop.HasUnpacedWork(), loop.SecondsUntilWork()});
     };
     lastFrame = started;
-    bool drawn = false;
     while (!quit) {
         const std::optional<double> wait = plan();
         std::optional<double> sleep = wait;
@@ -260,9 +264,7 @@ int Runner::RunWindowed() {
         lastFrame = SteadyClock::now();
         inputSinceFrame = false;
         Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
-        // The first frame is drawn whatever it shows, so the window is never left unpainted.
-        DrawWindow(!drawn);
-        drawn = true;
+        DrawWindow(false);
         if (!soundOpened && !quit && FirstViewShown()) OpenSoundDevice();
     }
     return 0;
@@ -289,17 +291,30 @@ void Runner::Handle(const engine::PlatformEvent& event) {
             if (windowRenderer) ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
             DrawWindow(true);
             break;
+        case Kind::Exposed: DrawWindow(true); break;
     }
     inputSinceFrame = true;
 }
 
 void Runner::DrawWindow(bool force) {
     if (!windowRenderer || hidden) return;
+    if (!windowShown) {
+        // The window appears with the first view on it (the loading screen), never blank; a module
+        // that shows none in time gets its window all the same.
+        if (!FirstViewShown() && SteadyClock::now() - windowOpened < LONGEST_HIDDEN_WINDOW) return;
+        force = true;
+    }
     if (!force && !ui_access::VisibleChanged()) return;
     presented.Clear();
     ui_access::BuildDrawList(presented);
     windowRenderer->Draw(presented, BACKGROUND);
+    if (!windowShown) {
+        // Drawn first (the art decodes while nothing shows), then put on the screen and presented.
+        window->Show();
+        windowShown = true;
+    }
     windowRenderer->Present();
+    ++framesPresented;
 }
 
 std::optional<engine::PixelImage> Runner::CaptureScreen() {

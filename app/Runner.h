@@ -47,6 +47,10 @@ public:
     std::string Extra(const ScriptLine& line, engine::Json& reply) override;
     bool Ended() const override { return quit; }
 
+    // The frames the window has presented, and the drawing it presented last.
+    int FramesPresented() const { return framesPresented; }
+    const engine::DrawList& Presented() const { return presented; }
+
 private:
     using SteadyClock = std::chrono::steady_clock;
 
@@ -87,6 +91,10 @@ private:
     bool inputSinceFrame = false;
     // A script played in the window.
     bool watching = false;
+    // The window is on the screen: it appears with its first presented frame.
+    bool windowShown = false;
+    int framesPresented = 0;
+    SteadyClock::time_point windowOpened;
     bool soundOpened = false;
     SteadyClock::time_point lastFrame;
 };

@@ -13,6 +13,7 @@ struct DrawVertex {
     Vec2 position;
     Vec2 uv;
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // Horizontal and vertical placement of text inside its rectangle.
@@ -50,6 +51,7 @@ struct DrawCommand {
     float y = 0;
     float w = 0;
     float h = 0;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // The frame's drawing, built by the canvases and handed to a backend.

@@ -38,7 +38,7 @@ UiRenderer::UiRenderer() {
     Services::Register("engine.ui.UiRenderer", [] {
         auto& self = Instance();
         self.built = false;
-        self.drawn.clear();
+        self.walked.clear();
         self.cameras.clear();
     });
 }
@@ -86,11 +86,18 @@ void UiRenderer::Build(DrawList& list) {
     clipRects.assign(walk.Clips().size(), RectF{});
     clipKnown.assign(walk.Clips().size(), 0);
     clipStack.clear();
-    drawn.clear();
+    walked.clear();
     cameras.clear();
     const Camera* lastCamera = nullptr;
     for (const WalkEntry& entry : walk.Entries()) {
         const Graphic* graphic = entry.graphic;
+        // Graphics left out below are watched as well: one at scale 0 grows with its parent's
+        // transform alone, which no setter of its own reports.
+        walked.emplace_back(entry.graphic, graphic->GetTransform().Version());
+        if (entry.camera && entry.camera != lastCamera) {
+            lastCamera = entry.camera;
+            cameras.emplace_back(const_cast<Camera*>(entry.camera), entry.camera->GetTransform().Version());
+        }
         Color color = Multiply(graphic->GetColor(), graphic->GetTint());
         color.a *= entry.alpha;
         if (!(color.a > 0)) continue;
@@ -107,11 +114,6 @@ void UiRenderer::Build(DrawList& list) {
         context.camera = entry.camera;
         MoveClip(list, entry.clip);
         graphic->PopulateMesh(list, context);
-        drawn.emplace_back(entry.graphic, graphic->GetTransform().Version());
-        if (entry.camera && entry.camera != lastCamera) {
-            lastCamera = entry.camera;
-            cameras.emplace_back(const_cast<Camera*>(entry.camera), entry.camera->GetTransform().Version());
-        }
     }
     MoveClip(list, -1);
     built = true;
@@ -123,7 +125,7 @@ bool UiRenderer::NeedsRebuild() const {
     if (!built || UiRegistry::VisualVersion() != builtVisualVersion ||
         Screen::Version() != builtScreenVersion)
         return true;
-    for (const auto& [ref, version] : drawn) {
+    for (const auto& [ref, version] : walked) {
         const Graphic* graphic = ref.Get();
         if (!graphic || !graphic->IsActiveAndEnabled() || graphic->GetTransform().Version() != version)
             return true;

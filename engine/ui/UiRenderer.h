@@ -24,7 +24,8 @@ public:
     // Lays out what is pending, then replaces the list's content with the interface's drawing.
     void Build(DrawList& list);
     // Whether anything Build would draw may differ from the last Build: true before the first one,
-    // after a visible setter, a moved transform, a screen change or a drawn graphic gone inactive.
+    // after a visible setter, a screen change, or a moved transform or lost activity of any graphic
+    // the last Build met, drawn or left out (transparent, edge-on, at scale 0).
     bool NeedsRebuild() const;
 
 private:
@@ -36,7 +37,7 @@ private:
     std::vector<RectF> clipRects;
     std::vector<char> clipKnown;
     std::vector<int> clipStack;
-    std::vector<std::pair<Ref<Graphic>, uint64_t>> drawn;
+    std::vector<std::pair<Ref<Graphic>, uint64_t>> walked;
     std::vector<std::pair<Ref<Camera>, uint64_t>> cameras;
     bool built = false;
     uint64_t builtVisualVersion = 0;

@@ -4,9 +4,10 @@ namespace engine {
 
 // What the window reports to the runner, in screen pixels (origin top left, y down). Hidden and
 // Shown are the desktop's counterparts of the phone sending the app to the background and back:
-// minimising or hiding the window, and restoring it. Focus alone changes nothing.
+// minimising or hiding the window, and restoring it. Focus alone changes nothing. Exposed: the
+// desktop lost the window's picture (it was uncovered, say) and it must be drawn again.
 struct PlatformEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Hidden, Shown, Resized, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Hidden, Shown, Resized, Exposed, Quit };
     Kind kind = Kind::Quit;
     float x = 0;
     float y = 0;

@@ -24,6 +24,7 @@ bool MapWindowEvent(const SDL_WindowEvent& e, PlatformEvent& out) {
             out.width = e.data1;
             out.height = e.data2;
             return true;
+        case SDL_WINDOWEVENT_EXPOSED: out = {PlatformEvent::Kind::Exposed}; return true;
         default: return false;
     }
 }

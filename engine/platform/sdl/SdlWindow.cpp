@@ -34,7 +34,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool forAc
         error = std::string("no display (SDL found only its ") + driver + " driver)";
         return;
     }
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (forAcceleratedRenderer ? SDL_WINDOW_OPENGL : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (forAcceleratedRenderer ? SDL_WINDOW_OPENGL : 0);
     window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) error = std::string("the window could not be created (") + SDL_GetError() + ")";
@@ -43,6 +44,10 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool forAc
 SdlWindow::~SdlWindow() {
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::Show() {
+    if (window) SDL_ShowWindow(window);
 }
 
 void SdlWindow::PostWake() {

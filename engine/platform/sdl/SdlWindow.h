@@ -9,8 +9,9 @@ struct SDL_Window;
 namespace engine {
 
 // The desktop window, created once with the flags its renderer needs (so SDL never recreates it),
-// reporting input, hiding and resizing as PlatformEvents. It opens only on a real display: when SDL
-// would fall back to its offscreen or dummy driver without being asked to, it opens nothing.
+// reporting input, hiding, resizing and exposure as PlatformEvents. It opens only on a real display:
+// when SDL would fall back to its offscreen or dummy driver without being asked to, it opens
+// nothing. It opens hidden, so that its first picture can be drawn before it appears.
 class SdlWindow {
 public:
     // forAcceleratedRenderer: the window gets a GL surface for SDL's accelerated renderer.
@@ -23,6 +24,9 @@ public:
     // Why the window could not be opened, when it is not valid.
     const std::string& Error() const { return error; }
     SDL_Window* Handle() const { return window; }
+    // Puts the window on the screen; it stays there until it is destroyed (the desktop may still
+    // minimise it).
+    void Show();
     // The next pending event, waiting at most timeoutMs (0: do not wait; negative: wait for one);
     // false when there is none.
     bool NextEvent(PlatformEvent& out, int timeoutMs);

@@ -259,6 +259,13 @@ TEST_F(UiRendererTest, NeedsRebuildOnlyAfterAVisibleChange) {
             holder->GetTransform().SetLocalScale({2, 2, 2});
         },
         [&] {
+            holder->GetTransform().SetLocalScale({0, 0, 0});
+        },
+        // Collapsed, the image drew nothing; its parent alone brings it back.
+        [&] {
+            holder->GetTransform().SetLocalScale({1, 1, 1});
+        },
+        [&] {
             image->SetColor({0, 1, 0, 1});
         },
         [&] {

@@ -47,6 +47,7 @@ TEST(SdlEventMapTest, HidingPausesAndRestoringResumesWhileFocusChangesNothing) {
         {SDL_WINDOWEVENT_RESTORED, PlatformEvent::Kind::Shown},
         {SDL_WINDOWEVENT_SHOWN, PlatformEvent::Kind::Shown},
         {SDL_WINDOWEVENT_SIZE_CHANGED, PlatformEvent::Kind::Resized},
+        {SDL_WINDOWEVENT_EXPOSED, PlatformEvent::Kind::Exposed},
     };
     for (const Case& c : cases) {
         SDL_Event event{};
@@ -87,6 +88,18 @@ TEST(SdlWindowTest, AWindowForTheSoftwareRendererNeedsNoGlAndIsDrawnBySoftware) 
     EXPECT_EQ(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_OPENGL, 0u)
         << "the window was not remade for GL";
     EXPECT_EQ(renderer->Width(), 90);
+}
+
+TEST(SdlWindowTest, AWindowOpensHiddenAndAppearsWhenShown) {
+    ScopedEnvironment env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    engine::SdlWindow window("test", 90, 160, false);
+    ASSERT_TRUE(window.Valid()) << window.Error();
+    EXPECT_NE(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_HIDDEN, 0u)
+        << "hidden until its first picture";
+    window.Show();
+    EXPECT_EQ(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_HIDDEN, 0u);
+    EXPECT_NE(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_SHOWN, 0u);
 }
 
 }  // namespace
