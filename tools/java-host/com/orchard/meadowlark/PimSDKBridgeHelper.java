@@ -26,6 +26,7 @@ public final class PimSDKBridgeHelper {
         TEXTS.put("10036", "使用炸弹消除周围的星星");
         TEXTS.put("10037", "使用转换改变全部星星的颜色");
         TEXTS.put("10043", "加载中 ");
+        TEXTS.put("10044", "快乐计步 · 游戏中心");
         TEXTS.put("10046", "开始");
     }
 
