@@ -4,8 +4,8 @@
 #include "engine/template/ComponentType.h"
 #include "frame/EntranceRouting.h"
 #include "frame/UIManager.h"
+#include "frame/ViewFit.h"
 #include "host/NativePlatform.h"
-#include "minigames/scratch/ScratchViewFit.h"
 
 namespace Pim {
 namespace {
@@ -32,7 +32,7 @@ void PimScratchCardView::OnAwake() {
 
 void PimScratchCardView::OnOpen() { NativePlatform::Instance().TracePageExposure(PAGE, PAGE); }
 
-void PimScratchCardView::LateUpdate() { FitScratchViewToLayer(Owner()); }
+void PimScratchCardView::LateUpdate() { FitViewToLayer(Owner()); }
 
 void PimScratchCardView::OnClickCloseView() {
     NativePlatform& host = NativePlatform::Instance();

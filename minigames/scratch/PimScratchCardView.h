@@ -23,7 +23,7 @@ public:
 protected:
     void OnAwake() override;
     void OnOpen() override;
-    // Keeps the whole view scaled so the design resolution fits its layer (FitScratchViewToLayer).
+    // Keeps the whole view scaled so the design resolution fits its layer (FitViewToLayer).
     void LateUpdate() override;
 };
 

@@ -3,11 +3,11 @@
 #include "engine/template/ComponentType.h"
 #include "frame/SoundManager.h"
 #include "frame/UIManager.h"
+#include "frame/ViewFit.h"
 #include "host/NativePlatform.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardItem.h"
-#include "minigames/slot/SlotViewFit.h"
 
 #include <utility>
 
@@ -27,7 +27,7 @@ void PimSlotRewardView::OnAwake() {
     SoundManager::Instance().PlaySound("Audio/Sound/appear");
 }
 
-void PimSlotRewardView::LateUpdate() { FitSlotViewToLayer(Owner()); }
+void PimSlotRewardView::LateUpdate() { FitViewToLayer(Owner()); }
 
 void PimSlotRewardView::SetReward(const std::vector<std::array<int, 2>>& types,
                                   const std::vector<float>& amounts, std::function<void()> onClose) {

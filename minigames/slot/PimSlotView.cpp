@@ -8,11 +8,11 @@
 #include "frame/SoundManager.h"
 #include "frame/TimeUtils.h"
 #include "frame/UIManager.h"
+#include "frame/ViewFit.h"
 #include "host/NativePlatform.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardView.h"
-#include "minigames/slot/SlotViewFit.h"
 #include "rewards/common/Fireworks.h"
 
 #include <cmath>
@@ -102,7 +102,7 @@ void PimSlotView::OnStart() {
     RefreshState();
 }
 
-void PimSlotView::LateUpdate() { FitSlotViewToLayer(Owner()); }
+void PimSlotView::LateUpdate() { FitViewToLayer(Owner()); }
 
 void PimSlotView::OnDestroy() {
     for (auto& [skeleton, handle] : listeners)

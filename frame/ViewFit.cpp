@@ -1,4 +1,4 @@
-#include "minigames/scratch/ScratchViewFit.h"
+#include "frame/ViewFit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -8,7 +8,7 @@
 
 namespace Pim {
 
-void FitScratchViewToLayer(engine::SceneObject& view) {
+void FitViewToLayer(engine::SceneObject& view) {
     auto* rect = view.GetComponent<engine::RectTransform>();
     const engine::SceneObject* layer = view.Parent();
     const auto* room = layer ? layer->GetComponent<engine::RectTransform>() : nullptr;
