@@ -8,7 +8,7 @@ The view is scaled as a whole so the design's 720 x 1280 fits the screen (PimSlo
 PimSlotRewardView do it), so these places are those of a 9:16 screen; a longer or wider screen
 shows more backdrop around them."""
 from currency import cash_counter, coin_counter
-from ui import (WHITE, animated_button, call, image, localized_text, node, particles, rect, stretch, text,
+from ui import (WHITE, animated_button, call, image, localized_text, node, particles, rect, shade, stretch, text,
                 view_root)
 
 ATLAS = "Atlas/Slot"
@@ -27,8 +27,6 @@ MARQUEE = (300, 84)
 GOLD = "FFE14AFF"
 # The pop-up's own shade, over the whole screen behind its panel; the view manager's mask is not
 # relied on for it.
-SHADE = "0A0E1A99"
-SHADE_FADE = 0.25
 # The reels' easing: a quick start, a long glide and a soft landing exactly on the stop.
 CURVE = {"points": [{"time": t, "value": v} for t, v in ((0, 0), (0.12, 0.06), (0.7, 0.86), (0.9, 0.985), (1, 1))],
          "smooth": True}
@@ -152,16 +150,6 @@ def reward_line():
                     node("Amount", rect((0, 0), (-170, -10), (70, 0), anchor_max=(1, 1)),
                          text("0", 48, "FFE14AFF", "MiddleLeft")),
                 ])
-
-
-def shade():
-    """A translucent dark sheet over the whole screen behind the pop-up, fading in as it opens; it
-    takes no taps (the view manager's mask below does)."""
-    fade = {"type": "Animator", "controller": {"states": [
-        {"name": "FadeIn", "length": SHADE_FADE, "loop": False,
-         "curves": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": SHADE_FADE, "value": 1}]}]}],
-        "defaultState": "FadeIn"}}
-    return node("Shade", stretch(), image("Atlas/Common#white", color=SHADE), {"type": "CanvasGroup"}, fade)
 
 
 def build_reward():
