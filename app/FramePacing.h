@@ -18,6 +18,12 @@ struct PacingState {
     std::optional<double> work;
 };
 
+// Deadlines that fall within this many seconds after the earliest are met in one wakeup, the
+// earlier ones a little late (MainLoop::SecondsUntilCoalescedWork); none runs before its time.
+constexpr double WAKE_SLACK = 0.1;
+// A frame woken for a deadline runs this much after it, so that rounding never leaves it just short.
+constexpr double LANDING_GUARD = 1e-6;
+
 // Seconds from now until the next frame should run (0: at once), or nothing when only input can
 // give it work. Unpaced work (a load, a component to start) runs at once; a changed screen or work for the
 // next frame runs at the frame rate; a later deadline is slept until; and nothing at all sleeps until input.

@@ -238,12 +238,13 @@ int Runner::RunWindowed() {
         // Until the window has appeared, frames run at the frame rate so that the longest wait for
         // the first view is kept even when the module has nothing scheduled.
         const bool draw = ui_access::VisibleChanged() || inputSinceFrame || !windowShown;
-        return SecondsUntilNextFrame(
-            {secondsSince(lastFrame), FrameSeconds(), draw, loop.HasUnpacedWork(), loop.SecondsUntilWork()});
+        return SecondsUntilNextFrame({secondsSince(lastFrame), FrameSeconds(), draw, loop.HasUnpacedWork(),
+                                      loop.SecondsUntilCoalescedWork(WAKE_SLACK)});
     };
     lastFrame = started;
     while (!quit) {
         const std::optional<double> wait = plan();
+        const auto planned = SteadyClock::now();
         std::optional<double> sleep = wait;
         if (options.seconds) {
             const double left = std::max(0.0, *options.seconds - secondsSince(started));
@@ -259,9 +260,15 @@ int Runner::RunWindowed() {
         if (!FrameDue(plan())) continue;
         // A frame after a deliberate sleep moves the clocks by the whole sleep; a frame that came
         // late while busy (the process stalled) catches up a quarter of a second at most.
-        const double elapsed = secondsSince(lastFrame);
         const bool slept = !wait || *wait > FrameSeconds();
-        lastFrame = SteadyClock::now();
+        // A frame woken for a deadline runs at that deadline, not at the moment the wait ended, so
+        // that timers set again from the frame keep their phase and stay together.
+        const auto frameTime = slept && wait && !inputSinceFrame
+                                   ? planned + std::chrono::duration_cast<SteadyClock::duration>(
+                                                   std::chrono::duration<double>(*wait + LANDING_GUARD))
+                                   : SteadyClock::now();
+        const double elapsed = std::max(0.0, std::chrono::duration<double>(frameTime - lastFrame).count());
+        lastFrame = frameTime;
         inputSinceFrame = false;
         Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
         DrawWindow(false);

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Pim {
@@ -26,10 +27,10 @@ void ResetScheduler() {
 
 const bool REGISTERED = [] {
     engine::Services::Register("ScheduleManager", ResetScheduler);
-    // The runner sleeps until the running scheduler's earliest timer can fire.
-    engine::MainLoop::Instance().AddWorkProbe([]() -> std::optional<double> {
-        const ScheduleManager* running = ScheduleManager::instance.Get();
-        return running ? running->SecondsUntilNextDue() : std::nullopt;
+    // The runner sleeps until one of the running scheduler's timers can fire.
+    engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+        if (const ScheduleManager* running = ScheduleManager::instance.Get())
+            running->AppendDeadlines(deadlines);
     });
     return true;
 }();
@@ -147,16 +148,20 @@ void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
 }
 
 std::optional<double> ScheduleManager::SecondsUntilNextDue() const {
-    if (instance.Get() != this || !IsActiveAndEnabled()) return std::nullopt;
-    std::optional<double> earliest;
-    const auto consider = [&earliest](const Timer& timer) {
-        const std::optional<double> due = timer.SecondsUntilDue();
-        if (due && (!earliest || *due < *earliest)) earliest = due;
+    std::vector<double> due;
+    AppendDeadlines(due);
+    if (due.empty()) return std::nullopt;
+    return *std::min_element(due.begin(), due.end());
+}
+
+void ScheduleManager::AppendDeadlines(std::vector<double>& deadlines) const {
+    if (instance.Get() != this || !IsActiveAndEnabled()) return;
+    const auto consider = [&deadlines](const Timer& timer) {
+        if (const std::optional<double> due = timer.SecondsUntilDue()) deadlines.push_back(*due);
     };
     for (const auto& [id, timer] : addWait) consider(*timer);
     for (const auto& [id, timer] : timers)
         if (!removeWait.contains(id)) consider(*timer);
-    return earliest;
 }
 
 void ScheduleManager::Update() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Pim {
 
@@ -58,6 +59,8 @@ public:
     // Real seconds until one of this scheduler's timers can next call back: 0 when one is due or
     // counts frames, nothing when none can (none scheduled, all paused, or this scheduler not running).
     std::optional<double> SecondsUntilNextDue() const;
+    // The same for every timer that can call back, each in its own entry.
+    void AppendDeadlines(std::vector<double>& deadlines) const;
 
 protected:
     void Awake() override;

@@ -34,11 +34,10 @@ std::string Where(const Tick& tick) {
 
 TimerManager::TimerManager() {
     engine::Services::Register("TimerManager", [] { Slot().reset(); });
-    // The runner sleeps until the earliest timer can fire; once, whichever manager is current.
+    // The runner sleeps until a timer can fire; once, whichever manager is current.
     static const bool probed = [] {
-        engine::MainLoop::Instance().AddWorkProbe([]() -> std::optional<double> {
-            const auto& current = Slot();
-            return current ? current->SecondsUntilNextDue() : std::nullopt;
+        engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+            if (const auto& current = Slot()) current->AppendDeadlines(deadlines);
         });
         return true;
     }();
@@ -185,23 +184,25 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
 }
 
 std::optional<double> TimerManager::SecondsUntilNextDue() const {
+    std::vector<double> due;
+    AppendDeadlines(due);
+    if (due.empty()) return std::nullopt;
+    return *std::min_element(due.begin(), due.end());
+}
+
+void TimerManager::AppendDeadlines(std::vector<double>& deadlines) const {
     std::scoped_lock guard(locker, deltaTickDicLocker);
-    std::optional<double> earliest;
-    const auto consider = [&earliest](double seconds) {
-        seconds = std::max(seconds, 0.0);
-        if (!earliest || seconds < *earliest) earliest = seconds;
-    };
     for (const auto& [id, tick] : tickDict) {
-        if (!tick.pause && !tick.owner.Ended()) consider(tick.start - engine::Time::UnscaledTime());
+        if (!tick.pause && !tick.owner.Ended())
+            deadlines.push_back(std::max(0.0, tick.start - engine::Time::UnscaledTime()));
     }
     const double scale = engine::Time::TimeScale();
     for (const auto& [id, tick] : deltaTickDic) {
         if (tick.pause || tick.owner.Ended()) continue;
         const double game = tick.start - engine::Time::GameTime();
-        if (game <= 0) consider(0);
-        else if (scale > 0) consider(game / scale);
+        if (game <= 0) deadlines.push_back(0);
+        else if (scale > 0) deadlines.push_back(game / scale);
     }
-    return earliest;
 }
 
 void TimerManager::UpdateTimeStamp() {

@@ -53,6 +53,8 @@ public:
     // Real seconds until a timer can next be called: 0 when one is due, nothing when none can be
     // (none scheduled, all paused, or only delta timers while time stands still).
     std::optional<double> SecondsUntilNextDue() const;
+    // The same for every timer that can be called, each in its own entry.
+    void AppendDeadlines(std::vector<double>& deadlines) const;
 
 private:
     TimerManager();

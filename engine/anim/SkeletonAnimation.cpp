@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -16,7 +17,55 @@ const std::string NO_CLIP;
 constexpr int MAX_TAKEOVERS_PER_UPDATE = 64;
 constexpr int MAX_COMPLETES_PER_UPDATE = 100;
 
+// The enabled skeletons; the main loop asks them when they next change, so that the runner paces
+// at the frame rate while one moves and sleeps while all hold still.
+std::vector<const SkeletonAnimation*>& EnabledSkeletons() {
+    static std::vector<const SkeletonAnimation*> skeletons;
+    static const bool probed = [] {
+        MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+            for (const SkeletonAnimation* skeleton : skeletons)
+                if (const std::optional<double> due = skeleton->SecondsUntilChange())
+                    deadlines.push_back(*due);
+        });
+        return true;
+    }();
+    (void)probed;
+    return skeletons;
+}
+
 }  // namespace
+
+SkeletonAnimation::~SkeletonAnimation() { std::erase(EnabledSkeletons(), this); }
+
+void SkeletonAnimation::OnEnable() {
+    Graphic::OnEnable();
+    auto& skeletons = EnabledSkeletons();
+    if (std::find(skeletons.begin(), skeletons.end(), this) == skeletons.end()) skeletons.push_back(this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    Graphic::OnDisable();
+    std::erase(EnabledSkeletons(), this);
+}
+
+std::optional<double> SkeletonAnimation::SecondsUntilChange() const {
+    const double scale = static_cast<double>(Time::TimeScale()) * std::max(0.0f, timeScale);
+    if (!(scale > 0)) return std::nullopt;
+    if (!current) {
+        if (queue.empty()) return std::nullopt;
+        return std::max(0.0, static_cast<double>(queue.front().delay - idleTime) / scale);
+    }
+    const SkeletonClip& clip = clips[current->clip];
+    const bool playing = clip.length > 0 && (current->loop || current->time < clip.length);
+    if (playing && clip.sprite && clip.pulse != 0) return 0.0;
+    std::optional<double> due;
+    if (!queue.empty()) due = std::max(0.0, static_cast<double>(queue.front().delay - current->time) / scale);
+    if (playing && !current->loop) {
+        const double end = static_cast<double>(clip.length - current->time) / scale;
+        if (!due || end < *due) due = end;
+    }
+    return due;
+}
 
 void SkeletonAnimation::SetData(const SkeletonData& data) {
     ClearTrack();

@@ -73,10 +73,20 @@ public:
     // fraction of the region from its bottom left), in the context's colour.
     void PopulateMesh(DrawList& list, const DrawContext& context) const override;
 
+    // Real seconds until what it draws next changes: 0 while its picture pulses (every frame),
+    // the start of a queued entry or the end of a clip that does not loop, nothing while it holds
+    // still (no picture, no pulse, a clip at its end, or time standing still). A looping clip that
+    // holds still completes its plays unobserved until a frame runs.
+    std::optional<double> SecondsUntilChange() const;
+
     // Multiplies the scaled frame time; negative values count as 0.
     float timeScale = 1;
 
+    ~SkeletonAnimation() override;
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

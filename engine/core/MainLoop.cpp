@@ -89,13 +89,30 @@ void MainLoop::RemoveHook(HookId id) {
 
 void MainLoop::AddWorkProbe(WorkProbe probe) { workProbes.push_back(std::move(probe)); }
 
-std::optional<double> MainLoop::SecondsUntilWork() const {
-    std::optional<double> earliest = RoutineRunner::Instance().SecondsUntilWake();
-    for (const auto& probe : workProbes) {
-        const std::optional<double> due = probe();
-        if (due && (!earliest || *due < *earliest)) earliest = std::max(0.0, *due);
-    }
-    return earliest;
+void MainLoop::AddDeadlineProbe(DeadlineProbe probe) { deadlineProbes.push_back(std::move(probe)); }
+
+const std::vector<double>& MainLoop::Deadlines() const {
+    deadlines.clear();
+    if (const std::optional<double> wake = RoutineRunner::Instance().SecondsUntilWake())
+        deadlines.push_back(*wake);
+    for (const auto& probe : workProbes)
+        if (const std::optional<double> due = probe()) deadlines.push_back(*due);
+    for (const auto& probe : deadlineProbes) probe(deadlines);
+    for (double& due : deadlines) due = std::max(0.0, due);
+    return deadlines;
+}
+
+std::optional<double> MainLoop::SecondsUntilWork() const { return SecondsUntilCoalescedWork(0); }
+
+std::optional<double> MainLoop::SecondsUntilCoalescedWork(double slack) const {
+    const std::vector<double>& due = Deadlines();
+    if (due.empty()) return std::nullopt;
+    const double earliest = *std::min_element(due.begin(), due.end());
+    if (earliest <= 0) return 0.0;
+    double wake = earliest;
+    for (const double d : due)
+        if (d <= earliest + slack) wake = std::max(wake, d);
+    return wake;
 }
 
 void MainLoop::Wake() {

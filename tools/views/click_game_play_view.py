@@ -160,8 +160,9 @@ def side_button(name, x, sprite, label_id, label, handler):
 
 
 def mascot():
-    """The rabbit beside the boosters: it stands, and every half minute of play it waves."""
-    clips = [{"name": "stand", "length": 2.4, "loop": True, "sprite": "Atlas/Settle#rabbit", "pulse": 0.02},
+    """The rabbit beside the boosters: it stands still, and every half minute of play it waves."""
+    # Standing holds still (no pulse), so the idle view asks for no frames; the wave plays smoothly.
+    clips = [{"name": "stand", "length": 2.4, "loop": True, "sprite": "Atlas/Settle#rabbit", "pulse": 0},
              {"name": "idle", "length": 1.2, "loop": False, "sprite": "Atlas/Settle#rabbit_wave", "pulse": 0.08}]
     return node("Rabbit", rect((0, 0), RABBIT, (RABBIT_X, 4 + RABBIT[1] / 2)),
                 {"type": "SkeletonAnimation", "data": {"clips": clips, "startClip": "stand"}})

@@ -44,12 +44,14 @@ def clip(name, picture, length, loop, pulse=0.03):
 
 
 def machine():
-    clips = [clip("stand", "machine_idle", 2.4, True, 0.01),
+    # The machine's resting loops (standing, after a win, lit after a special win) hold still, so a
+    # machine at rest asks for no frames; the spin and the wins pulse.
+    clips = [clip("stand", "machine_idle", 2.4, True, 0),
              clip("run", "machine_run", 0.6, True, 0.015),
-             clip("after", "machine_idle", 1.2, True, 0.01),
+             clip("after", "machine_idle", 1.2, True, 0),
              clip("finish", "machine_win", 0.6, False, 0.04),
              clip("lighting", "machine_win", 0.8, False, 0.05),
-             clip("light_stand", "machine_win", 1.0, True, 0.02),
+             clip("light_stand", "machine_win", 1.0, True, 0),
              clip("light_finish", "machine_win", 1.2, False, 0.06)]
     return node("Machine", rect(size=MACHINE, pos=MACHINE_AT),
                 {"type": "SkeletonAnimation", "data": {"clips": clips, "startClip": "stand"}})
