@@ -118,6 +118,7 @@ bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
     idleTime = 0;
     const std::optional<Entry> left = current;
     current = Entry{clip, loop, 0, 0, 0};
+    startFrame = Time::FrameCount();
     SetVerticesDirty();
     if (left) Raise(SkeletonEventType::End, *left);
     if (trackVersion == version) Raise(SkeletonEventType::Start, *current);
@@ -165,7 +166,10 @@ void SkeletonAnimation::Raise(SkeletonEventType type, const Entry& entry) {
 
 void SkeletonAnimation::Update() {
     const auto before = Look();
-    Advance(std::max(0.0f, Time::DeltaTime() * timeScale));
+    // A clip played earlier in this frame starts at the frame's time: the frame's time step, which
+    // after a sleep can be a second, lies before it.
+    const bool startedThisFrame = startFrame == Time::FrameCount();
+    Advance(startedThisFrame ? 0.0f : std::max(0.0f, Time::DeltaTime() * timeScale));
     if (Look() != before) SetVerticesDirty();
 }
 

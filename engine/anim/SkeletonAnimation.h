@@ -112,6 +112,8 @@ private:
     std::deque<Entry> queue;
     // Seconds the empty track has waited for its first queued entry.
     float idleTime = 0;
+    // The frame in which SetAnimation last played a clip.
+    long long startFrame = -1;
     // Goes up whenever the track is replaced or cleared, so a pass can tell that a listener did so.
     uint64_t trackVersion = 0;
     SkeletonListeners listeners;

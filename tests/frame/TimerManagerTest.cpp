@@ -1,3 +1,4 @@
+#include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "frame/TimerManager.h"
@@ -241,6 +242,51 @@ TEST_F(TimerManagerTest, SecondsUntilNextDueIsTheRealTimeToTheEarliestCallThatCa
         timers.CancelAllTime();
         Frames(1, 0.02);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The windowed runner sleeps until the loop's coalesced wake and runs the frame at it; timers due
+// within the slack then share that frame, each at or after its own time, and once together they
+// stay together.
+TEST_F(TimerManagerTest, TimersDueWithinTheSlackRunInOneWakeupNoneBeforeItsTimeAndStayTogether) {
+    constexpr double SLACK = 0.1;
+    struct Call {
+        int timer;
+        double at;
+        long long frame;
+    };
+    std::vector<Call> calls;
+    const double added = Time::UnscaledTime();
+    const float starts[] = {1.0f, 1.04f, 1.5f};
+    for (int k = 0; k < 3; ++k) {
+        TimerManager::Instance().CallActionDelay(
+            [&calls, k] {
+                calls.push_back({k, Time::UnscaledTime(), Time::FrameCount()});
+            },
+            1, 0, starts[k]);
+    }
+    std::vector<long long> wakeups;
+    while (Time::UnscaledTime() < added + 5) {
+        const std::optional<double> wake = MainLoop::Instance().SecondsUntilCoalescedWork(SLACK);
+        ASSERT_TRUE(wake && *wake > 0);
+        Frames(1, *wake + 1e-6);
+        wakeups.push_back(Time::FrameCount());
+    }
+    std::vector<double> due = {added + 1.0, added + 1.04, added + 1.5};
+    std::vector<std::vector<long long>> frames(3);
+    for (const Call& call : calls) {
+        EXPECT_GE(call.at, due[static_cast<size_t>(call.timer)] - 1e-9)
+            << "timer " << call.timer << " ran early";
+        due[static_cast<size_t>(call.timer)] = call.at + 1;
+        frames[static_cast<size_t>(call.timer)].push_back(call.frame);
+    }
+    ASSERT_GE(frames[0].size(), 4u);
+    EXPECT_EQ(frames[0], frames[1]) << "the first two share every wakeup";
+    EXPECT_NE(frames[2].front(), frames[0].front()) << "the third, half a second later, wakes on its own";
+    EXPECT_LE(wakeups.size(), 2 * frames[0].size() + 1);
 }
 
 }  // namespace

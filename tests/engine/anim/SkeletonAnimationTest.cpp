@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,46 @@ TEST_F(SkeletonAnimationTest, DrawsTheCurrentClipsPictureWithAGentlePulseAndAsks
     list.Clear();
     skeleton->PopulateMesh(list, context);
     EXPECT_EQ(list.Size(), 0u) << "a clip without a picture draws nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The loop paces at the frame rate only while the picture pulses; a still skeleton asks for a frame
+// at the next moment its drawing changes, or for none.
+TEST_F(SkeletonAnimationTest, ItAsksForEveryFrameWhileItPulsesAndForNoneWhileItHoldsStill) {
+    struct Case {
+        const char* what;
+        const char* clip;
+        bool loop;
+        double playedFor;
+        float timeScale;
+        std::optional<double> change;
+    };
+    const Case cases[] = {
+        {"a pulsing clip that plays", "open", false, 0.125, 1, 0.0},
+        {"a pulsing clip at its end holds still", "open", false, 0.5, 1, std::nullopt},
+        {"a pulsing clip that loops never ends", "open", true, 2.0, 1, 0.0},
+        {"time standing still", "open", false, 0.125, 0, std::nullopt},
+        {"a loop without a picture", "stand", true, 0.25, 1, std::nullopt},
+        {"a clip without a picture: its end", "change", false, 0.25, 1, 0.75},
+        {"at half speed its end is twice as far", "change", false, 0.25, 0.5f, 1.75},
+    };
+    for (const Case& c : cases) {
+        skeleton->timeScale = c.timeScale;
+        skeleton->SetAnimation(c.clip, c.loop);
+        Frames(static_cast<int>(c.playedFor / FRAME), FRAME);
+        EXPECT_EQ(skeleton->SecondsUntilChange(), c.change) << c.what;
+        EXPECT_EQ(MainLoop::Instance().SecondsUntilWork(), c.change) << c.what << ", as the loop hears it";
+    }
+    skeleton->timeScale = 1;
+    skeleton->SetAnimation("stand", true);
+    skeleton->AddAnimation("open", false, 0.75f);
+    EXPECT_EQ(skeleton->SecondsUntilChange(), 0.75) << "a queued entry's start";
+    skeleton->Owner().SetActive(false);
+    EXPECT_EQ(MainLoop::Instance().SecondsUntilWork(), std::nullopt)
+        << "an inactive skeleton asks for nothing";
 }
 
 }  // namespace

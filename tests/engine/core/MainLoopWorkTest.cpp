@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace engine;
 
@@ -70,6 +72,48 @@ TEST_F(MainLoopWorkTest, ALoadOrAComponentToStartIsWorkThatDoesNotWaitForTheDisp
     hidden->SetActive(false);
     hidden->AddComponent<Host>();
     EXPECT_FALSE(MainLoop::Instance().HasUnpacedWork());
+}
+
+}  // namespace
+
+namespace {
+
+// Deadlines a test sets; the probe reading them is added once, as a service adds its own.
+std::vector<double>& TestDeadlines() {
+    static std::vector<double> deadlines;
+    static const bool probed = [] {
+        MainLoop::Instance().AddDeadlineProbe(
+            [](std::vector<double>& out) { out.insert(out.end(), deadlines.begin(), deadlines.end()); });
+        return true;
+    }();
+    (void)probed;
+    return deadlines;
+}
+
+TEST_F(MainLoopWorkTest, TheWakeCoversTheDeadlinesWithinTheSlackAfterTheEarliestAndNoneBeforeIt) {
+    struct Case {
+        const char* what;
+        std::vector<double> deadlines;
+        std::optional<double> wake;
+    };
+    const Case cases[] = {
+        {"nothing scheduled", {}, std::nullopt},
+        {"one deadline", {0.5}, 0.5},
+        {"the later of two close together", {1.0, 1.05}, 1.05},
+        {"a deadline beyond the slack waits for a wakeup of its own", {1.3, 1.0, 1.08}, 1.08},
+        {"the window reaches from the earliest, not from one to the next", {2.0, 2.08, 2.16}, 2.08},
+        {"work for the next frame runs at the frame rate", {0.05, 0.0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        TestDeadlines() = c.deadlines;
+        EXPECT_EQ(MainLoop::Instance().SecondsUntilCoalescedWork(0.1), c.wake) << c.what;
+        if (!c.deadlines.empty()) {
+            EXPECT_EQ(MainLoop::Instance().SecondsUntilWork(),
+                      *std::min_element(c.deadlines.begin(), c.deadlines.end()))
+                << c.what << ": the earliest";
+        }
+    }
+    TestDeadlines().clear();
 }
 
 }  // namespace
