@@ -312,9 +312,12 @@ void Runner::DrawWindow(bool force) {
         force = true;
     }
     if (!force && !ui_access::VisibleChanged()) return;
-    presented.Clear();
-    ui_access::BuildDrawList(presented);
-    windowRenderer->Draw(presented, BACKGROUND);
+    engine::DrawList next;
+    ui_access::BuildDrawList(next);
+    // A frame that would put the same picture on the screen is neither drawn nor presented.
+    if (!force && !presented.Differs(next)) return;
+    presented.Take(std::move(next));
+    windowRenderer->Draw(presented.List(), BACKGROUND);
     if (!windowShown) {
         // Drawn first (the art decodes while nothing shows), then put on the screen and presented.
         window->Show();
@@ -329,7 +332,7 @@ std::optional<engine::PixelImage> Runner::CaptureScreen() {
     if (target) {
         // A presented frame cannot be read back from every renderer, so the list presented last is
         // drawn again, unpresented, and read.
-        target->Draw(presented, BACKGROUND);
+        target->Draw(presented.List(), BACKGROUND);
     } else {
         // Headless runs draw nothing otherwise: the scene now is the frame last run.
         if (!offscreen || offscreen->Width() != ShotWidth() || offscreen->Height() != ShotHeight())

@@ -3,6 +3,7 @@
 #include "app/LogHistory.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/ShownFrame.h"
 #include "engine/core/PixelImage.h"
 #include "engine/ui/DrawList.h"
 
@@ -49,7 +50,7 @@ public:
 
     // The frames the window has presented, and the drawing it presented last.
     int FramesPresented() const { return framesPresented; }
-    const engine::DrawList& Presented() const { return presented; }
+    const engine::DrawList& Presented() const { return presented.List(); }
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> windowRenderer;
     std::unique_ptr<engine::SdlRenderer> offscreen;
     // The list the window presented last, drawn again for a screen capture.
-    engine::DrawList presented;
+    ShownFrame presented;
     bool quit = false;
     bool paused = false;
     // Minimised or hidden: the module is paused and nothing is drawn.
