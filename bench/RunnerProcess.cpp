@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -58,6 +60,26 @@ RunnerUsage RunRunner(const std::vector<std::string>& args, const fs::path& outp
     result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return result;
+}
+
+Activity MeasureActivity(pid_t pid) {
+    Activity activity;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            const auto colon = line.find(':');
+            if (colon == std::string::npos) continue;
+            const std::string key = line.substr(0, colon);
+            if (key == "voluntary_ctxt_switches" || key == "nonvoluntary_ctxt_switches")
+                activity.switches += std::stoll(line.substr(colon + 1));
+        }
+        // The first field is the time spent on a CPU, in nanoseconds.
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpuNs = 0;
+        if (schedstat >> onCpuNs) activity.cpuSeconds += static_cast<double>(onCpuNs) / 1e9;
+    }
+    return activity;
 }
 
 }  // namespace pim_bench

@@ -36,4 +36,11 @@ struct RunnerUsage {
 // Runs the runner to its end and reports its CPU time (user and system) and peak memory.
 RunnerUsage RunRunner(const std::vector<std::string>& args, const std::filesystem::path& output = {});
 
+// Wakeups (context switches) and CPU time of all of one running process's threads, from /proc.
+struct Activity {
+    long long switches = 0;
+    double cpuSeconds = 0;
+};
+Activity MeasureActivity(pid_t pid);
+
 }  // namespace pim_bench
