@@ -28,7 +28,7 @@ void ResetScheduler() {
 const bool REGISTERED = [] {
     engine::Services::Register("ScheduleManager", ResetScheduler);
     // The runner sleeps until one of the running scheduler's timers can fire.
-    engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+    engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<engine::MainLoop::Deadline>& deadlines) {
         if (const ScheduleManager* running = ScheduleManager::instance.Get())
             running->AppendDeadlines(deadlines);
     });
@@ -148,16 +148,19 @@ void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
 }
 
 std::optional<double> ScheduleManager::SecondsUntilNextDue() const {
-    std::vector<double> due;
+    std::vector<engine::MainLoop::Deadline> due;
     AppendDeadlines(due);
     if (due.empty()) return std::nullopt;
-    return *std::min_element(due.begin(), due.end());
+    double earliest = due.front().seconds;
+    for (const auto& d : due) earliest = std::min(earliest, d.seconds);
+    return earliest;
 }
 
-void ScheduleManager::AppendDeadlines(std::vector<double>& deadlines) const {
+void ScheduleManager::AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const {
     if (instance.Get() != this || !IsActiveAndEnabled()) return;
+    // A timer here keeps its phase and so makes up a late call at once: no tolerance of its own.
     const auto consider = [&deadlines](const Timer& timer) {
-        if (const std::optional<double> due = timer.SecondsUntilDue()) deadlines.push_back(*due);
+        if (const std::optional<double> due = timer.SecondsUntilDue()) deadlines.push_back({*due, 0});
     };
     for (const auto& [id, timer] : addWait) consider(*timer);
     for (const auto& [id, timer] : timers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
 #include "frame/Timer.h"
 
@@ -60,7 +61,7 @@ public:
     // counts frames, nothing when none can (none scheduled, all paused, or this scheduler not running).
     std::optional<double> SecondsUntilNextDue() const;
     // The same for every timer that can call back, each in its own entry.
-    void AppendDeadlines(std::vector<double>& deadlines) const;
+    void AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const;
 
 protected:
     void Awake() override;

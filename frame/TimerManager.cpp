@@ -36,7 +36,7 @@ TimerManager::TimerManager() {
     engine::Services::Register("TimerManager", [] { Slot().reset(); });
     // The runner sleeps until a timer can fire; once, whichever manager is current.
     static const bool probed = [] {
-        engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+        engine::MainLoop::Instance().AddDeadlineProbe([](std::vector<engine::MainLoop::Deadline>& deadlines) {
             if (const auto& current = Slot()) current->AppendDeadlines(deadlines);
         });
         return true;
@@ -184,24 +184,31 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
 }
 
 std::optional<double> TimerManager::SecondsUntilNextDue() const {
-    std::vector<double> due;
+    std::vector<engine::MainLoop::Deadline> due;
     AppendDeadlines(due);
     if (due.empty()) return std::nullopt;
-    return *std::min_element(due.begin(), due.end());
+    double earliest = due.front().seconds;
+    for (const auto& d : due) earliest = std::min(earliest, d.seconds);
+    return earliest;
 }
 
-void TimerManager::AppendDeadlines(std::vector<double>& deadlines) const {
+void TimerManager::AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const {
+    // A repeating timer's later calls count from the call made, so one made late costs nothing
+    // after it: it may wait up to an interval to share a wakeup, and then keeps that phase.
+    const auto add = [&deadlines](const Tick& tick, double seconds) {
+        deadlines.push_back(
+            {std::max(0.0, seconds), tick.count == 1 ? 0.0 : static_cast<double>(tick.interval)});
+    };
     std::scoped_lock guard(locker, deltaTickDicLocker);
     for (const auto& [id, tick] : tickDict) {
-        if (!tick.pause && !tick.owner.Ended())
-            deadlines.push_back(std::max(0.0, tick.start - engine::Time::UnscaledTime()));
+        if (!tick.pause && !tick.owner.Ended()) add(tick, tick.start - engine::Time::UnscaledTime());
     }
     const double scale = engine::Time::TimeScale();
     for (const auto& [id, tick] : deltaTickDic) {
         if (tick.pause || tick.owner.Ended()) continue;
         const double game = tick.start - engine::Time::GameTime();
-        if (game <= 0) deadlines.push_back(0);
-        else if (scale > 0) deadlines.push_back(game / scale);
+        if (game <= 0) add(tick, 0);
+        else if (scale > 0) add(tick, game / scale);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CallSite.h"
+#include "engine/core/MainLoop.h"
 #include "frame/Tick.h"
 
 #include <functional>
@@ -53,8 +54,9 @@ public:
     // Real seconds until a timer can next be called: 0 when one is due, nothing when none can be
     // (none scheduled, all paused, or only delta timers while time stands still).
     std::optional<double> SecondsUntilNextDue() const;
-    // The same for every timer that can be called, each in its own entry.
-    void AppendDeadlines(std::vector<double>& deadlines) const;
+    // The same for every timer that can be called, each in its own entry; a repeating timer may
+    // be met up to one interval late.
+    void AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const;
 
 private:
     TimerManager();

@@ -22,10 +22,10 @@ constexpr int MAX_COMPLETES_PER_UPDATE = 100;
 std::vector<const SkeletonAnimation*>& EnabledSkeletons() {
     static std::vector<const SkeletonAnimation*> skeletons;
     static const bool probed = [] {
-        MainLoop::Instance().AddDeadlineProbe([](std::vector<double>& deadlines) {
+        MainLoop::Instance().AddDeadlineProbe([](std::vector<MainLoop::Deadline>& deadlines) {
             for (const SkeletonAnimation* skeleton : skeletons)
                 if (const std::optional<double> due = skeleton->SecondsUntilChange())
-                    deadlines.push_back(*due);
+                    deadlines.push_back({*due, 0});
         });
         return true;
     }();

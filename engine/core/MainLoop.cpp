@@ -91,27 +91,40 @@ void MainLoop::AddWorkProbe(WorkProbe probe) { workProbes.push_back(std::move(pr
 
 void MainLoop::AddDeadlineProbe(DeadlineProbe probe) { deadlineProbes.push_back(std::move(probe)); }
 
-const std::vector<double>& MainLoop::Deadlines() const {
+const std::vector<MainLoop::Deadline>& MainLoop::Deadlines() const {
     deadlines.clear();
     if (const std::optional<double> wake = RoutineRunner::Instance().SecondsUntilWake())
-        deadlines.push_back(*wake);
+        deadlines.push_back({*wake, 0});
     for (const auto& probe : workProbes)
-        if (const std::optional<double> due = probe()) deadlines.push_back(*due);
+        if (const std::optional<double> due = probe()) deadlines.push_back({*due, 0});
     for (const auto& probe : deadlineProbes) probe(deadlines);
-    for (double& due : deadlines) due = std::max(0.0, due);
+    for (Deadline& due : deadlines) {
+        due.seconds = std::max(0.0, due.seconds);
+        due.tolerance = std::max(0.0, due.tolerance);
+    }
     return deadlines;
 }
 
-std::optional<double> MainLoop::SecondsUntilWork() const { return SecondsUntilCoalescedWork(0); }
+std::optional<double> MainLoop::SecondsUntilWork() const {
+    std::optional<double> earliest;
+    for (const Deadline& d : Deadlines())
+        if (!earliest || d.seconds < *earliest) earliest = d.seconds;
+    return earliest;
+}
 
 std::optional<double> MainLoop::SecondsUntilCoalescedWork(double slack) const {
-    const std::vector<double>& due = Deadlines();
+    const std::vector<Deadline>& due = Deadlines();
     if (due.empty()) return std::nullopt;
-    const double earliest = *std::min_element(due.begin(), due.end());
+    double earliest = due.front().seconds;
+    double latestAllowed = earliest + std::max(slack, due.front().tolerance);
+    for (const Deadline& d : due) {
+        earliest = std::min(earliest, d.seconds);
+        latestAllowed = std::min(latestAllowed, d.seconds + std::max(slack, d.tolerance));
+    }
     if (earliest <= 0) return 0.0;
     double wake = earliest;
-    for (const double d : due)
-        if (d <= earliest + slack) wake = std::max(wake, d);
+    for (const Deadline& d : due)
+        if (d.seconds <= latestAllowed) wake = std::max(wake, d.seconds);
     return wake;
 }
 

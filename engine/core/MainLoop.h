@@ -36,15 +36,23 @@ public:
     // the next frame (a running tween, say), or nothing when it has nothing scheduled.
     using WorkProbe = std::function<std::optional<double>()>;
     void AddWorkProbe(WorkProbe probe);
-    // A service with a table of deadlines (timers, say) reports every one of them, in seconds as a
-    // probe answers, so that the loop can wake once for several that fall close together.
-    using DeadlineProbe = std::function<void(std::vector<double>& deadlines)>;
+    // One deadline of a service, in seconds as a probe answers, and how much later it may be met
+    // to share a wakeup with others beyond the runner's own slack (a repeating timer whose later
+    // calls count from the one made, say).
+    struct Deadline {
+        double seconds = 0;
+        double tolerance = 0;
+    };
+    // A service with a table of deadlines (timers, say) reports every one of them, so that the
+    // loop can wake once for several that fall close together.
+    using DeadlineProbe = std::function<void(std::vector<Deadline>& deadlines)>;
     void AddDeadlineProbe(DeadlineProbe probe);
     // The earliest work of the routines and the probed services, as a probe answers.
     std::optional<double> SecondsUntilWork() const;
-    // When the runner should wake for that work: the latest deadline no more than `slack` seconds
-    // after the earliest, so that work due close together runs in one frame and none of it before
-    // its time. 0 when something waits for the next frame; nothing when nothing is scheduled.
+    // When the runner should wake for that work: the latest deadline that keeps every deadline
+    // within its tolerance, or `slack` where that is more, so that work due close together runs in
+    // one frame and none of it before its time. 0 when something waits for the next frame; nothing
+    // when nothing is scheduled.
     std::optional<double> SecondsUntilCoalescedWork(double slack) const;
     // Whether the next frame has work that should not wait for the display: an asynchronous load
     // that completes at its start, or a new component to start. That frame runs as soon as the
@@ -66,7 +74,7 @@ private:
     MainLoop() = default;
     void RunHooks(Phase phase);
     // Every deadline known now: the routines' earliest, each work probe's, each deadline probe's.
-    const std::vector<double>& Deadlines() const;
+    const std::vector<Deadline>& Deadlines() const;
 
     struct Hook {
         uint64_t id;
@@ -76,7 +84,7 @@ private:
     std::vector<Hook> hooks;
     std::vector<WorkProbe> workProbes;
     std::vector<DeadlineProbe> deadlineProbes;
-    mutable std::vector<double> deadlines;
+    mutable std::vector<Deadline> deadlines;
     std::mutex wakeMutex;
     std::function<void()> wakeHandler;
     uint64_t nextHookId = 1;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -63,6 +64,37 @@ TEST_P(IdleFrameTest, AtRestTheViewWakesOnceASecondAndDrawsNothingAndAnIdleAnima
     } else {
         EXPECT_EQ(animated, 0) << entrance << ": nothing plays at rest";
     }
+}
+
+// Play at an uneven frame rate sets the puzzle's tick and the day monitors' ticks apart (timers set
+// again from late calls); at rest they come back to one wakeup a second all the same.
+TEST_F(IdleFrameTest, AfterPlayThePuzzleAtRestStillWakesOnceASecond) {
+    app::ui_access::SetScreenSize(450, 800);
+    app::Options options;
+    options.entrance = "Puzzle";
+    app::BootModule(options);
+    Seconds(3);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> x(40, 410);
+    std::uniform_real_distribution<float> y(250, 600);
+    std::uniform_real_distribution<double> frame(0.012, 0.03);
+    for (int i = 0; i < 1200; ++i) {
+        if (i % 40 == 0) app::ui_access::PointerDown({x(random), y(random)}, 0);
+        if (i % 40 == 3) app::ui_access::PointerUp({x(random), y(random)}, 0);
+        Frames(1, frame(random));
+    }
+    Seconds(5);
+    auto& loop = engine::MainLoop::Instance();
+    int wakeups = 0;
+    for (double slept = 0; slept < 10;) {
+        const std::optional<double> wake = loop.SecondsUntilCoalescedWork(app::WAKE_SLACK);
+        ASSERT_TRUE(wake);
+        const double step = *wake > 0 ? *wake : FRAME;
+        if (*wake > 0) ++wakeups;
+        Frames(1, step + app::LANDING_GUARD);
+        slept += step;
+    }
+    EXPECT_LE(wakeups, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrances, IdleFrameTest,

@@ -248,45 +248,54 @@ TEST_F(TimerManagerTest, SecondsUntilNextDueIsTheRealTimeToTheEarliestCallThatCa
 
 namespace {
 
-// The windowed runner sleeps until the loop's coalesced wake and runs the frame at it; timers due
-// within the slack then share that frame, each at or after its own time, and once together they
-// stay together.
-TEST_F(TimerManagerTest, TimersDueWithinTheSlackRunInOneWakeupNoneBeforeItsTimeAndStayTogether) {
+// The windowed runner sleeps until the loop's coalesced wake and runs the frame at it. Repeating
+// timers, whose later calls count from the call made, wait up to an interval to share a wakeup and
+// then keep sharing it; a single call keeps its time within the runner's slack; none runs early.
+TEST_F(TimerManagerTest, RepeatingTimersComeToShareEveryWakeupAndNoCallRunsEarly) {
     constexpr double SLACK = 0.1;
     struct Call {
-        int timer;
+        size_t timer;
         double at;
         long long frame;
     };
     std::vector<Call> calls;
     const double added = Time::UnscaledTime();
-    const float starts[] = {1.0f, 1.04f, 1.5f};
-    for (int k = 0; k < 3; ++k) {
+    // Three repeating timers a second apart at most, then a single call.
+    const float starts[] = {1.0f, 1.04f, 1.5f, 2.7f};
+    for (size_t k = 0; k < 4; ++k) {
         TimerManager::Instance().CallActionDelay(
             [&calls, k] {
                 calls.push_back({k, Time::UnscaledTime(), Time::FrameCount()});
             },
-            1, 0, starts[k]);
+            1, k == 3 ? 1 : 0, starts[k]);
     }
-    std::vector<long long> wakeups;
-    while (Time::UnscaledTime() < added + 5) {
+    size_t wakeups = 0;
+    while (Time::UnscaledTime() < added + 6) {
         const std::optional<double> wake = MainLoop::Instance().SecondsUntilCoalescedWork(SLACK);
         ASSERT_TRUE(wake && *wake > 0);
         Frames(1, *wake + 1e-6);
-        wakeups.push_back(Time::FrameCount());
+        ++wakeups;
     }
-    std::vector<double> due = {added + 1.0, added + 1.04, added + 1.5};
-    std::vector<std::vector<long long>> frames(3);
+    std::vector<double> due = {added + 1.0, added + 1.04, added + 1.5, added + 2.7};
+    std::vector<std::vector<long long>> frames(4);
     for (const Call& call : calls) {
-        EXPECT_GE(call.at, due[static_cast<size_t>(call.timer)] - 1e-9)
-            << "timer " << call.timer << " ran early";
-        due[static_cast<size_t>(call.timer)] = call.at + 1;
-        frames[static_cast<size_t>(call.timer)].push_back(call.frame);
+        EXPECT_GE(call.at, due[call.timer] - 1e-9) << "timer " << call.timer << " ran early";
+        EXPECT_LE(call.at, due[call.timer] + 1)
+            << "timer " << call.timer << " ran more than an interval late";
+        due[call.timer] = call.at + 1;
+        frames[call.timer].push_back(call.frame);
     }
     ASSERT_GE(frames[0].size(), 4u);
-    EXPECT_EQ(frames[0], frames[1]) << "the first two share every wakeup";
-    EXPECT_NE(frames[2].front(), frames[0].front()) << "the third, half a second later, wakes on its own";
-    EXPECT_LE(wakeups.size(), 2 * frames[0].size() + 1);
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_EQ(frames[0], frames[2]) << "the repeating timers share every wakeup";
+    ASSERT_EQ(frames[3].size(), 1u);
+    for (const Call& call : calls) {
+        if (call.timer == 3) {
+            EXPECT_NEAR(call.at, added + 2.7, 1e-3) << "the single call keeps its time";
+        }
+    }
+    // The repeating timers, due before it, wait for it and keep that phase: one wakeup a second.
+    EXPECT_EQ(wakeups, frames[0].size());
 }
 
 }  // namespace

@@ -79,38 +79,44 @@ TEST_F(MainLoopWorkTest, ALoadOrAComponentToStartIsWorkThatDoesNotWaitForTheDisp
 namespace {
 
 // Deadlines a test sets; the probe reading them is added once, as a service adds its own.
-std::vector<double>& TestDeadlines() {
-    static std::vector<double> deadlines;
+std::vector<MainLoop::Deadline>& TestDeadlines() {
+    static std::vector<MainLoop::Deadline> deadlines;
     static const bool probed = [] {
-        MainLoop::Instance().AddDeadlineProbe(
-            [](std::vector<double>& out) { out.insert(out.end(), deadlines.begin(), deadlines.end()); });
+        MainLoop::Instance().AddDeadlineProbe([](std::vector<MainLoop::Deadline>& out) {
+            out.insert(out.end(), deadlines.begin(), deadlines.end());
+        });
         return true;
     }();
     (void)probed;
     return deadlines;
 }
 
-TEST_F(MainLoopWorkTest, TheWakeCoversTheDeadlinesWithinTheSlackAfterTheEarliestAndNoneBeforeIt) {
+TEST_F(MainLoopWorkTest, TheWakeCoversTheDeadlinesEachWithinItsToleranceAndNoneBeforeItsTime) {
     struct Case {
         const char* what;
-        std::vector<double> deadlines;
+        std::vector<MainLoop::Deadline> deadlines;
         std::optional<double> wake;
     };
     const Case cases[] = {
         {"nothing scheduled", {}, std::nullopt},
-        {"one deadline", {0.5}, 0.5},
-        {"the later of two close together", {1.0, 1.05}, 1.05},
-        {"a deadline beyond the slack waits for a wakeup of its own", {1.3, 1.0, 1.08}, 1.08},
-        {"the window reaches from the earliest, not from one to the next", {2.0, 2.08, 2.16}, 2.08},
-        {"work for the next frame runs at the frame rate", {0.05, 0.0}, 0.0},
+        {"one deadline", {{0.5, 0}}, 0.5},
+        {"the later of two within the slack", {{1.0, 0}, {1.05, 0}}, 1.05},
+        {"a deadline beyond the slack waits for a wakeup of its own", {{1.3, 0}, {1.0, 0}, {1.08, 0}}, 1.08},
+        {"the window reaches from the earliest, not from one to the next",
+         {{2.0, 0}, {2.08, 0}, {2.16, 0}},
+         2.08},
+        {"a tolerant deadline waits for a later one", {{0.3, 1}, {0.9, 0}}, 0.9},
+        {"but no longer than its tolerance", {{0.3, 0.5}, {0.9, 0}}, 0.3},
+        {"a later deadline's own slack still bounds the wake", {{0.3, 1}, {0.9, 0}, {1.2, 0}}, 0.9},
+        {"work for the next frame runs at the frame rate", {{0.05, 0}, {0.0, 0}}, 0.0},
     };
     for (const Case& c : cases) {
         TestDeadlines() = c.deadlines;
         EXPECT_EQ(MainLoop::Instance().SecondsUntilCoalescedWork(0.1), c.wake) << c.what;
         if (!c.deadlines.empty()) {
-            EXPECT_EQ(MainLoop::Instance().SecondsUntilWork(),
-                      *std::min_element(c.deadlines.begin(), c.deadlines.end()))
-                << c.what << ": the earliest";
+            double earliest = c.deadlines.front().seconds;
+            for (const auto& d : c.deadlines) earliest = std::min(earliest, d.seconds);
+            EXPECT_EQ(MainLoop::Instance().SecondsUntilWork(), earliest) << c.what << ": the earliest";
         }
     }
     TestDeadlines().clear();
