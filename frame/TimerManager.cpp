@@ -194,10 +194,11 @@ std::optional<double> TimerManager::SecondsUntilNextDue() const {
 
 void TimerManager::AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const {
     // A repeating timer's later calls count from the call made, so one made late costs nothing
-    // after it: it may wait up to an interval to share a wakeup, and then keeps that phase.
+    // after it: it may wait up to an interval (a second at most) to share a wakeup, and then keeps
+    // that phase. Its last call, like a single one, keeps its time.
     const auto add = [&deadlines](const Tick& tick, double seconds) {
-        deadlines.push_back(
-            {std::max(0.0, seconds), tick.count == 1 ? 0.0 : static_cast<double>(tick.interval)});
+        const double tolerance = tick.count == 1 ? 0.0 : std::min(static_cast<double>(tick.interval), 1.0);
+        deadlines.push_back({std::max(0.0, seconds), tolerance});
     };
     std::scoped_lock guard(locker, deltaTickDicLocker);
     for (const auto& [id, tick] : tickDict) {

@@ -55,7 +55,7 @@ public:
     // (none scheduled, all paused, or only delta timers while time stands still).
     std::optional<double> SecondsUntilNextDue() const;
     // The same for every timer that can be called, each in its own entry; a repeating timer may
-    // be met up to one interval late.
+    // be met up to one interval late, a second at most, before its last call.
     void AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const;
 
 private:
