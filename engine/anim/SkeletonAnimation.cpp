@@ -18,9 +18,10 @@ constexpr int MAX_TAKEOVERS_PER_UPDATE = 64;
 constexpr int MAX_COMPLETES_PER_UPDATE = 100;
 
 // The enabled skeletons; the main loop asks them when they next change, so that the runner paces
-// at the frame rate while one moves and sleeps while all hold still.
+// at the frame rate while one moves and sleeps while all hold still. Never destroyed, so that
+// skeletons destroyed at exit can still leave it.
 std::vector<const SkeletonAnimation*>& EnabledSkeletons() {
-    static std::vector<const SkeletonAnimation*> skeletons;
+    static auto& skeletons = *new std::vector<const SkeletonAnimation*>();
     static const bool probed = [] {
         MainLoop::Instance().AddDeadlineProbe([](std::vector<MainLoop::Deadline>& deadlines) {
             for (const SkeletonAnimation* skeleton : skeletons)
