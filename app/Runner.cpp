@@ -24,6 +24,7 @@
 #include "engine/platform/sdl/SdlImageDecoder.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/ImageDecoder.h"
 #include "engine/ui/ScreenCapture.h"
 #include "frame/EntranceBridge.h"
 #include "frame/UIManager.h"
@@ -157,6 +158,10 @@ bool Runner::OpenWindow() {
         return false;
     }
     ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    // The window draws every atlas the loading screen preloads: they decode on a worker while it
+    // shows and go straight to the window's textures. Headless runs decode nothing ahead.
+    windowRenderer->ShareTextures();
+    engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::Worker);
     windowOpened = SteadyClock::now();
     // A host message posted from another thread wakes the event wait.
     engine::MainLoop::Instance().SetWakeHandler([] { engine::SdlWindow::PostWake(); });

@@ -12,6 +12,9 @@ enum class ResourceKind { ViewTemplate, AudioClip, SpriteAtlas, TextAsset };
 struct Preload {
     std::vector<std::string> paths;
     ResourceKind type = ResourceKind::TextAsset;
+    // For atlases: their pictures are decoded during the preload too, where the window decodes
+    // ahead. Those the entrance view draws at once say so; the others decode when first drawn.
+    bool decodePictures = true;
 };
 
 // The resource set of each entrance.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/LoadRequest.h"
 #include "engine/core/Routine.h"
 #include "frame/PreloadConfig.h"
 #include "frame/Singleton.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,10 +43,14 @@ private:
     PreloadManager() = default;
 
     engine::Routine DoLoad(TaskParam task, uint64_t forRun);
+    // Starts decoding the pictures of the set's atlases, when the decoder decodes ahead.
+    void DecodeAtlasesAhead(const std::vector<Preload>& configs);
     // Starts the load of a task; the result reports when it is done.
-    static std::function<bool()> GetRequest(const TaskParam& task);
+    std::function<bool()> GetRequest(const TaskParam& task) const;
 
     uint64_t run = 0;
+    // The decodes ahead of this preload's atlases, by atlas path.
+    std::map<std::string, engine::LoadRequestPtr<bool>> pictures;
     std::optional<engine::RoutineHandle> loader;
 };
 
