@@ -17,7 +17,8 @@ constexpr int SATURATED_SPREAD = 80;
 // The share of the window's sampled pixels that are saturated colour; nothing when it cannot be read.
 std::optional<double> SaturatedShare(Display* display, Window window) {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return std::nullopt;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (!image) return std::nullopt;
@@ -55,7 +56,8 @@ PaintWatch::~PaintWatch() {
 }
 
 std::optional<double> PaintWatch::SecondsUntilPainted(std::chrono::steady_clock::time_point start,
-                                                      std::chrono::milliseconds limit, double saturatedShare) {
+                                                      std::chrono::milliseconds limit,
+                                                      double saturatedShare) {
     if (!display) return std::nullopt;
     const auto deadline = start + limit;
     Window window = 0;

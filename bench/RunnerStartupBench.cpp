@@ -169,13 +169,15 @@ void LaunchToGameViewInWindowBesidePeer(benchmark::State& state, const char* ent
         const auto start = std::chrono::steady_clock::now();
         {
             const ChildEnvironment audio("SDL_AUDIODRIVER", silent ? "dummy" : nullptr);
-            usage = RunRunner({"pimgames", "--entrance", entrance, "--until-shown", view, "--renderer", "software",
-                               "--data-dir", data});
+            usage = RunRunner({"pimgames", "--entrance", entrance, "--until-shown", view, "--renderer",
+                               "software", "--data-dir", data});
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::optional<double> theirs = PeerToBoardPainted();
         if (!usage.succeeded || !theirs) {
-            state.SkipWithError(usage.succeeded ? "the peer's board was not seen painted" : "the runner failed");
+            state.SkipWithError(usage.succeeded ? "the peer's board was not seen painted"
+                                                : "the runner failed");
             break;
         }
         state.SetIterationTime(seconds);
@@ -205,7 +207,8 @@ BENCHMARK_CAPTURE(LaunchToGameViewInWindowBesidePeer, Puzzle_silent, "Puzzle", "
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
-BENCHMARK_CAPTURE(LaunchToGameViewInWindowBesidePeer, ScratchCard_silent, "ScratchCard", "PimScratchCardView", true)
+BENCHMARK_CAPTURE(LaunchToGameViewInWindowBesidePeer, ScratchCard_silent, "ScratchCard", "PimScratchCardView",
+                  true)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
