@@ -185,6 +185,11 @@ bool Runner::UntilShownReached() const {
     return view && view->IsOpened();
 }
 
+void Runner::AnnounceShown() const {
+    // Written at once, so that a caller timing the start sees the moment rather than the exit.
+    std::cout << "shown " << options.untilShown << std::endl;
+}
+
 void Runner::Step(double seconds) {
     if (watching) {
         // Real speed: the rest of the frame is spent waiting for the window's events.
@@ -224,6 +229,7 @@ int Runner::RunHeadless() {
     const double seconds = options.seconds.value_or(options.untilShown.empty() ? 0 : LONGEST_WAIT_FOR_VIEW);
     const double end = engine::Time::RealtimeSinceStartup() + seconds - 1e-9;
     while (!quit && engine::Time::RealtimeSinceStartup() < end) Step(FrameSeconds());
+    if (UntilShownReached()) AnnounceShown();
     if (!options.untilShown.empty() && !UntilShownReached()) {
         std::cerr << "pimgames: the view " << options.untilShown << " was not shown within " << seconds
                   << " s\n";
@@ -270,6 +276,7 @@ int Runner::RunWindowed() {
         inputSinceFrame = false;
         Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
         DrawWindow(false);
+        if (quit && UntilShownReached()) AnnounceShown();
         if (!soundOpened && !quit && FirstViewShown()) OpenSoundDevice();
     }
     return 0;

@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,9 +149,57 @@ std::optional<double> PeerToBoardPainted() {
     return seconds;
 }
 
+// One run of the runner with --until-shown, timed from its start until it writes that the view was
+// shown (the frame presented), so that the runner's exit is not counted.
+struct ShownRun {
+    std::optional<double> seconds;
+    bool succeeded = false;
+    long peakRssKb = 0;
+};
+
+ShownRun RunUntilShown(const std::vector<std::string>& args, const fs::path& scratch) {
+    ShownRun result;
+    const fs::path fifo = scratch / "output";
+    fs::remove(fifo);
+    if (mkfifo(fifo.c_str(), 0600) != 0) return result;
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (reader < 0) return result;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = SpawnRunner(args, fifo);
+    std::string output = "\n";
+    bool writerSeen = false;
+    for (;;) {
+        pollfd watched{reader, POLLIN, 0};
+        if (poll(&watched, 1, 100) < 0) break;
+        char buffer[4096];
+        const ssize_t got = read(reader, buffer, sizeof buffer);
+        if (got > 0) {
+            writerSeen = true;
+            output.append(buffer, static_cast<size_t>(got));
+            if (!result.seconds && output.find("\nshown ") != std::string::npos)
+                result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (output.size() > 1 << 16) output.erase(0, output.size() - 64);
+            continue;
+        }
+        // End of output once the runner has opened and closed its end; before that, wait for it.
+        if (got == 0 && writerSeen) break;
+        if (got == 0 && waitpid(child, nullptr, WNOHANG) == child) {
+            close(reader);
+            return result;
+        }
+    }
+    close(reader);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return result;
+    result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.peakRssKb = usage.ru_maxrss;
+    return result;
+}
+
 // In a window with the software renderer: from the start of the process until the entrance's game
-// view has been presented (--until-shown ends the run right after that frame, so the figure also
-// holds the runner's exit), taking turns with the peer from its start to its board painted.
+// view has been presented (the runner says so as it happens), taking turns with the peer from its
+// start to its board painted.
 // silent runs the sound through SDL's dummy driver, to show the start without opening a device.
 void LaunchToGameViewInWindowBesidePeer(benchmark::State& state, const char* entrance, const char* view,
                                         bool silent) {
@@ -165,21 +216,19 @@ void LaunchToGameViewInWindowBesidePeer(benchmark::State& state, const char* ent
     int run = 0;
     for (auto _ : state) {
         const std::string data = (scratch.Path() / ("data" + std::to_string(run++))).string();
-        RunnerUsage usage;
-        const auto start = std::chrono::steady_clock::now();
+        ShownRun usage;
         {
             const ChildEnvironment audio("SDL_AUDIODRIVER", silent ? "dummy" : nullptr);
-            usage = RunRunner({"pimgames", "--entrance", entrance, "--until-shown", view, "--renderer",
-                               "software", "--data-dir", data});
+            usage = RunUntilShown({"pimgames", "--entrance", entrance, "--until-shown", view, "--renderer",
+                                   "software", "--data-dir", data},
+                                  scratch.Path());
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::optional<double> theirs = PeerToBoardPainted();
-        if (!usage.succeeded || !theirs) {
-            state.SkipWithError(usage.succeeded ? "the peer's board was not seen painted"
-                                                : "the runner failed");
+        if (!usage.succeeded || !usage.seconds || !theirs) {
+            state.SkipWithError(!theirs ? "the peer's board was not seen painted" : "the runner failed");
             break;
         }
+        const double seconds = *usage.seconds;
         state.SetIterationTime(seconds);
         peakKb = std::max(peakKb, usage.peakRssKb);
         ours.push_back(seconds * 1000);
