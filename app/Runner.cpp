@@ -27,6 +27,8 @@
 #include "engine/ui/ImageDecoder.h"
 #include "engine/ui/ScreenCapture.h"
 #include "frame/EntranceBridge.h"
+#include "frame/PreloadConfig.h"
+#include "frame/PreloadManager.h"
 #include "frame/UIManager.h"
 
 #include <algorithm>
@@ -105,6 +107,14 @@ bool Runner::Start() {
     // Assets come from PIM_ASSET_ROOT, else ./assets, else the source tree the runner was built from.
     if (!std::getenv("PIM_ASSET_ROOT") && !std::filesystem::is_directory("assets"))
         engine::Resources::SetRoot(PIM_DEFAULT_ASSET_ROOT);
+    const bool windowed = !options.headless && (options.script.empty() || options.window);
+    engine::SdlImageDecoder::Install();
+    if (windowed) {
+        // The window draws every atlas the loading screen preloads: they decode on a worker while
+        // the runner starts and the loading screen shows. Headless runs decode nothing ahead.
+        engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::Worker);
+        Pim::PreloadManager::DecodePicturesAhead(Pim::PreloadConfig::loading);
+    }
     const auto data = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
     engine::PreferenceStore::Instance().Open(data.string());
     if (!options.language.empty()) engine::SystemLanguage::Override(options.language);
@@ -112,14 +122,12 @@ bool Runner::Start() {
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
-    engine::SdlImageDecoder::Install();
     std::string hostError;
     if (!InstallHostBridge(options, hostError)) {
         std::cerr << "pimgames: " << hostError << "\n";
         return false;
     }
 
-    const bool windowed = !options.headless && (options.script.empty() || options.window);
     if (windowed) {
         if (!OpenWindow()) return false;
         watching = !options.script.empty();
@@ -158,10 +166,8 @@ bool Runner::OpenWindow() {
         return false;
     }
     ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
-    // The window draws every atlas the loading screen preloads: they decode on a worker while it
-    // shows and go straight to the window's textures. Headless runs decode nothing ahead.
+    // Pictures decoded ahead go straight to the window's textures, with no copy kept beside them.
     windowRenderer->ShareTextures();
-    engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::Worker);
     windowOpened = SteadyClock::now();
     // A host message posted from another thread wakes the event wait.
     engine::MainLoop::Instance().SetWakeHandler([] { engine::SdlWindow::PostWake(); });

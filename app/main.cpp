@@ -10,7 +10,7 @@ namespace {
 // Blocks this large are mapped on their own and go back to the system when freed. Without a fixed
 // threshold the C library raises it after the first freed picture, and every later decoded atlas
 // or texture buffer stays in the heap after it is freed, as resident memory nothing uses.
-constexpr int OWN_MAPPING_BYTES = 256 * 1024;
+constexpr int OWN_MAPPING_BYTES = 512 * 1024;
 
 }  // namespace
 

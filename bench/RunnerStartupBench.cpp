@@ -177,7 +177,8 @@ ShownRun RunUntilShown(const std::vector<std::string>& args, const fs::path& scr
             writerSeen = true;
             output.append(buffer, static_cast<size_t>(got));
             if (!result.seconds && output.find("\nshown ") != std::string::npos)
-                result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                result.seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (output.size() > 1 << 16) output.erase(0, output.size() - 64);
             continue;
         }

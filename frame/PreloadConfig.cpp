@@ -24,6 +24,10 @@ const std::vector<Preload> PreloadConfig::slot = {
     {{"Prefabs/Views/PimSlotView", "Prefabs/Views/PimSlotRewardView"}, ResourceKind::ViewTemplate},
 };
 
+const std::vector<Preload> PreloadConfig::loading = {
+    {{"Atlas/Load", "Atlas/Common"}, ResourceKind::SpriteAtlas},
+};
+
 const std::vector<Preload>* PreloadConfig::ForEntrance(const std::string& entrance) {
     if (entrance == "Puzzle") return &game;
     if (entrance == "ScratchCard") return &card;

@@ -25,12 +25,14 @@ void PreloadManager::PreloadResources(const std::vector<Preload>& configs,
             AddTask(param->templatePath, ResourceKind::ViewTemplate);
     for (const Preload& entry : configs)
         for (const std::string& path : entry.paths) AddTask(path, entry.type);
-    DecodeAtlasesAhead(configs);
+    pictures = DecodePicturesAhead(configs);
     Load();
 }
 
-void PreloadManager::DecodeAtlasesAhead(const std::vector<Preload>& configs) {
-    if (engine::ImageDecoder::GetAhead() == engine::ImageDecoder::Ahead::Never) return;
+std::map<std::string, engine::LoadRequestPtr<bool>> PreloadManager::DecodePicturesAhead(
+    const std::vector<Preload>& configs) {
+    std::map<std::string, engine::LoadRequestPtr<bool>> pictures;
+    if (engine::ImageDecoder::GetAhead() == engine::ImageDecoder::Ahead::Never) return pictures;
     // The set's atlases start decoding now, while the templates before them load; largest first,
     // so that the decode holding the most memory runs while the fewest textures exist.
     std::vector<engine::SpriteAtlas::Ptr> atlases;
@@ -47,6 +49,7 @@ void PreloadManager::DecodeAtlasesAhead(const std::vector<Preload>& configs) {
                      [&](const auto& a, const auto& b) { return area(a) > area(b); });
     for (const auto& atlas : atlases)
         pictures[atlas->Path()] = engine::ImageDecoder::Prefetch(atlas->TexturePath());
+    return pictures;
 }
 
 void PreloadManager::Reset() {

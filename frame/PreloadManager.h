@@ -29,6 +29,10 @@ public:
     void PreloadResources(const std::vector<Preload>& configs, std::function<void(float)> progress,
                           std::function<void()> complete);
     void Reset();
+    // Starts decoding the pictures of a set's atlases, when the decoder decodes ahead (see
+    // Preload::decodePictures); the requests by atlas path.
+    static std::map<std::string, engine::LoadRequestPtr<bool>> DecodePicturesAhead(
+        const std::vector<Preload>& configs);
     void AddTask(const std::string& resPath, ResourceKind resType);
     void Load();
 
@@ -43,8 +47,7 @@ private:
     PreloadManager() = default;
 
     engine::Routine DoLoad(TaskParam task, uint64_t forRun);
-    // Starts decoding the pictures of the set's atlases, when the decoder decodes ahead.
-    void DecodeAtlasesAhead(const std::vector<Preload>& configs);
+
     // Starts the load of a task; the result reports when it is done.
     std::function<bool()> GetRequest(const TaskParam& task) const;
 

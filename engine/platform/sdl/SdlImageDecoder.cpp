@@ -5,8 +5,39 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
+namespace {
+
+// A PNG decoded by libpng straight into the picture's pixels, in their order (0xAARRGGBB is B, G,
+// R, A in memory here): one buffer and one pass, where SDL_image would fill a surface of its own
+// first. Nothing, with the reason, when the file is a damaged PNG.
+std::optional<PixelImage> DecodePng(const std::string& bytes, std::string& why) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        why = png.message;
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_BGRA;
+    PixelImage image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<size_t>(png.width) * png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        why = png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool IsPng(const std::string& bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+}  // namespace
 
 std::optional<PixelImage> SdlImageDecoder::Decode(const std::string& textureFile, std::string& why) {
     // Read through one checked open, as the renderer does, so the file cannot lead outside the root.
@@ -15,6 +46,9 @@ std::optional<PixelImage> SdlImageDecoder::Decode(const std::string& textureFile
         why = bytes ? "too large" : "no such asset";
         return std::nullopt;
     }
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "PNG_FORMAT_BGRA is 0xAARRGGBB on little-endian machines");
+    if (IsPng(*bytes)) return DecodePng(*bytes, why);
+    // Other formats go through SDL_image.
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
     if (loaded && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
