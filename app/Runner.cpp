@@ -113,7 +113,7 @@ bool Runner::Start() {
         // The window draws every atlas the loading screen preloads: they decode on a worker while
         // the runner starts and the loading screen shows. Headless runs decode nothing ahead.
         engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::Worker);
-        Pim::PreloadManager::DecodePicturesAhead(Pim::PreloadConfig::loading);
+        Pim::PreloadManager::DecodePicturesAhead(Pim::PreloadConfig::LOADING);
     }
     const auto data = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
     engine::PreferenceStore::Instance().Open(data.string());

@@ -44,7 +44,13 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-PaintWatch::PaintWatch() : display(XOpenDisplay(nullptr)) {
+struct PaintWatch::Connection {
+    Display* display = nullptr;
+};
+
+PaintWatch::PaintWatch() : connection(std::make_unique<Connection>()) {
+    connection->display = XOpenDisplay(nullptr);
+    Display* display = connection->display;
     if (!display) return;
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
@@ -52,12 +58,15 @@ PaintWatch::PaintWatch() : display(XOpenDisplay(nullptr)) {
 }
 
 PaintWatch::~PaintWatch() {
-    if (display) XCloseDisplay(display);
+    if (connection->display) XCloseDisplay(connection->display);
 }
+
+bool PaintWatch::Valid() const { return connection->display != nullptr; }
 
 std::optional<double> PaintWatch::SecondsUntilPainted(std::chrono::steady_clock::time_point start,
                                                       std::chrono::milliseconds limit,
                                                       double saturatedShare) {
+    Display* display = connection->display;
     if (!display) return std::nullopt;
     const auto deadline = start + limit;
     Window window = 0;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
-
-struct _XDisplay;
 
 namespace pim_bench {
 
@@ -18,13 +17,15 @@ public:
     PaintWatch(const PaintWatch&) = delete;
     PaintWatch& operator=(const PaintWatch&) = delete;
 
-    bool Valid() const { return display != nullptr; }
+    bool Valid() const;
     // Seconds from start until the window shows its picture; nothing when none does within limit.
     std::optional<double> SecondsUntilPainted(std::chrono::steady_clock::time_point start,
                                               std::chrono::milliseconds limit, double saturatedShare);
 
 private:
-    _XDisplay* display = nullptr;
+    // The connection to the display, kept out of this header with Xlib's macros.
+    struct Connection;
+    std::unique_ptr<Connection> connection;
 };
 
 }  // namespace pim_bench

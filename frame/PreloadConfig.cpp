@@ -24,7 +24,7 @@ const std::vector<Preload> PreloadConfig::slot = {
     {{"Prefabs/Views/PimSlotView", "Prefabs/Views/PimSlotRewardView"}, ResourceKind::ViewTemplate},
 };
 
-const std::vector<Preload> PreloadConfig::loading = {
+const std::vector<Preload> PreloadConfig::LOADING = {
     {{"Atlas/Load", "Atlas/Common"}, ResourceKind::SpriteAtlas},
 };
 

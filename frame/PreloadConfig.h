@@ -24,7 +24,7 @@ public:
     static const std::vector<Preload> card;
     static const std::vector<Preload> slot;
     // The atlases of the loading screen itself, whose pictures a window decodes from its start.
-    static const std::vector<Preload> loading;
+    static const std::vector<Preload> LOADING;
 
     // The set of an entrance name, or nullptr for a name that is none of "Puzzle", "ScratchCard", "Slot".
     static const std::vector<Preload>* ForEntrance(const std::string& entrance);
