@@ -24,8 +24,11 @@
 #include "engine/platform/sdl/SdlImageDecoder.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/ImageDecoder.h"
 #include "engine/ui/ScreenCapture.h"
 #include "frame/EntranceBridge.h"
+#include "frame/PreloadConfig.h"
+#include "frame/PreloadManager.h"
 #include "frame/UIManager.h"
 
 #include <algorithm>
@@ -104,6 +107,14 @@ bool Runner::Start() {
     // Assets come from PIM_ASSET_ROOT, else ./assets, else the source tree the runner was built from.
     if (!std::getenv("PIM_ASSET_ROOT") && !std::filesystem::is_directory("assets"))
         engine::Resources::SetRoot(PIM_DEFAULT_ASSET_ROOT);
+    const bool windowed = !options.headless && (options.script.empty() || options.window);
+    engine::SdlImageDecoder::Install();
+    if (windowed) {
+        // The window draws every atlas the loading screen preloads: they decode on a worker while
+        // the runner starts and the loading screen shows. Headless runs decode nothing ahead.
+        engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::Worker);
+        Pim::PreloadManager::DecodePicturesAhead(Pim::PreloadConfig::LOADING);
+    }
     const auto data = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
     engine::PreferenceStore::Instance().Open(data.string());
     if (!options.language.empty()) engine::SystemLanguage::Override(options.language);
@@ -111,14 +122,12 @@ bool Runner::Start() {
     else engine::Random::Seed(static_cast<uint64_t>(engine::WallClock::NowMs()));
     font = engine::SdlFont::Open();
     if (font) engine::FontMetrics::Install(font);
-    engine::SdlImageDecoder::Install();
     std::string hostError;
     if (!InstallHostBridge(options, hostError)) {
         std::cerr << "pimgames: " << hostError << "\n";
         return false;
     }
 
-    const bool windowed = !options.headless && (options.script.empty() || options.window);
     if (windowed) {
         if (!OpenWindow()) return false;
         watching = !options.script.empty();
@@ -157,6 +166,8 @@ bool Runner::OpenWindow() {
         return false;
     }
     ui_access::SetScreenSize(windowRenderer->Width(), windowRenderer->Height());
+    // Pictures decoded ahead go straight to the window's textures, with no copy kept beside them.
+    windowRenderer->ShareTextures();
     windowOpened = SteadyClock::now();
     // A host message posted from another thread wakes the event wait.
     engine::MainLoop::Instance().SetWakeHandler([] { engine::SdlWindow::PostWake(); });
@@ -178,6 +189,11 @@ bool Runner::UntilShownReached() const {
     if (options.untilShown.empty()) return false;
     const Pim::BaseUI* view = Pim::UIManager::Instance().GetView(options.untilShown);
     return view && view->IsOpened();
+}
+
+void Runner::AnnounceShown() const {
+    // Written at once, so that a caller timing the start sees the moment rather than the exit.
+    std::cout << "shown " << options.untilShown << std::endl;
 }
 
 void Runner::Step(double seconds) {
@@ -219,6 +235,7 @@ int Runner::RunHeadless() {
     const double seconds = options.seconds.value_or(options.untilShown.empty() ? 0 : LONGEST_WAIT_FOR_VIEW);
     const double end = engine::Time::RealtimeSinceStartup() + seconds - 1e-9;
     while (!quit && engine::Time::RealtimeSinceStartup() < end) Step(FrameSeconds());
+    if (UntilShownReached()) AnnounceShown();
     if (!options.untilShown.empty() && !UntilShownReached()) {
         std::cerr << "pimgames: the view " << options.untilShown << " was not shown within " << seconds
                   << " s\n";
@@ -272,6 +289,7 @@ int Runner::RunWindowed() {
         inputSinceFrame = false;
         Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
         DrawWindow(false);
+        if (quit && UntilShownReached()) AnnounceShown();
         if (!soundOpened && !quit && FirstViewShown()) OpenSoundDevice();
     }
     return 0;

@@ -71,6 +71,8 @@ private:
     bool SaveScreenshot(const std::string& file);
     double FrameSeconds() const;
     // Whether the view of --until-shown has finished opening, so the frame just run shows it.
+    // Tells standard output that the awaited view has been shown (its frame presented, in a window).
+    void AnnounceShown() const;
     bool UntilShownReached() const;
     // The screen of headless runs and screenshots, in pixels.
     int ShotWidth() const;

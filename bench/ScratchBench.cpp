@@ -32,7 +32,7 @@ struct Card {
         Services::ResetAll();
         MainLoop::Instance().Reset();
         Screen::SetSize(MASK_SIDE, MASK_SIDE);
-        ImageDecoder::Install([](const std::string&) {
+        ImageDecoder::Install([](const std::string&, std::string&) {
             PixelImage picture{540, 540, {}};
             for (int i = 0; i < 540 * 540; ++i)
                 picture.pixels.push_back(0xff000000u | static_cast<uint32_t>(i * 2654435761u >> 8));

@@ -2,8 +2,11 @@
 
 namespace Pim {
 
+// The puzzle view's own atlases come with the set's, so that its first frame draws from textures
+// decoded during the loading; the wheel's picture waits until the wheel is first shown.
 const std::vector<Preload> PreloadConfig::game = {
-    {{"Atlas/Common", "Atlas/Turntable"}, ResourceKind::SpriteAtlas},
+    {{"Atlas/Common", "Atlas/Puzzle", "Atlas/Booster", "Atlas/Settle"}, ResourceKind::SpriteAtlas},
+    {{"Atlas/Turntable"}, ResourceKind::SpriteAtlas, false},
     {{"Prefabs/Views/ClickGamePlayView", "Prefabs/Views/LuckCardView", "Prefabs/Views/TurntableView"},
      ResourceKind::ViewTemplate},
 };
@@ -19,6 +22,10 @@ const std::vector<Preload> PreloadConfig::card = {
 const std::vector<Preload> PreloadConfig::slot = {
     {{"Atlas/Common", "Atlas/Slot", "Atlas/SlotBg"}, ResourceKind::SpriteAtlas},
     {{"Prefabs/Views/PimSlotView", "Prefabs/Views/PimSlotRewardView"}, ResourceKind::ViewTemplate},
+};
+
+const std::vector<Preload> PreloadConfig::LOADING = {
+    {{"Atlas/Load", "Atlas/Common"}, ResourceKind::SpriteAtlas},
 };
 
 const std::vector<Preload>* PreloadConfig::ForEntrance(const std::string& entrance) {

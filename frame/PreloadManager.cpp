@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/ImageDecoder.h"
 #include "frame/ScheduleManager.h"
 #include "frame/UIManager.h"
 
@@ -24,10 +25,35 @@ void PreloadManager::PreloadResources(const std::vector<Preload>& configs,
             AddTask(param->templatePath, ResourceKind::ViewTemplate);
     for (const Preload& entry : configs)
         for (const std::string& path : entry.paths) AddTask(path, entry.type);
+    pictures = DecodePicturesAhead(configs);
     Load();
 }
 
+std::map<std::string, engine::LoadRequestPtr<bool>> PreloadManager::DecodePicturesAhead(
+    const std::vector<Preload>& configs) {
+    std::map<std::string, engine::LoadRequestPtr<bool>> pictures;
+    if (engine::ImageDecoder::GetAhead() == engine::ImageDecoder::Ahead::Never) return pictures;
+    // The set's atlases start decoding now, while the templates before them load; largest first,
+    // so that the decode holding the most memory runs while the fewest textures exist.
+    std::vector<engine::SpriteAtlas::Ptr> atlases;
+    for (const Preload& entry : configs) {
+        if (entry.type != ResourceKind::SpriteAtlas || !entry.decodePictures) continue;
+        for (const std::string& path : entry.paths)
+            if (engine::Resources::TextExists(path))
+                if (auto atlas = engine::SpriteAtlas::Load(path)) atlases.push_back(std::move(atlas));
+    }
+    const auto area = [](const engine::SpriteAtlas::Ptr& atlas) {
+        return static_cast<int64_t>(atlas->TextureWidth()) * atlas->TextureHeight();
+    };
+    std::stable_sort(atlases.begin(), atlases.end(),
+                     [&](const auto& a, const auto& b) { return area(a) > area(b); });
+    for (const auto& atlas : atlases)
+        pictures[atlas->Path()] = engine::ImageDecoder::Prefetch(atlas->TexturePath());
+    return pictures;
+}
+
 void PreloadManager::Reset() {
+    pictures.clear();
     total = 0;
     finsh = 0;
     tasks.clear();
@@ -65,15 +91,18 @@ engine::Routine PreloadManager::DoLoad(TaskParam task, uint64_t forRun) {
     if (forRun == run) Load();
 }
 
-std::function<bool()> PreloadManager::GetRequest(const TaskParam& task) {
+std::function<bool()> PreloadManager::GetRequest(const TaskParam& task) const {
     switch (task.type) {
         case ResourceKind::ViewTemplate: {
             auto request = engine::Templates::LoadAsync(task.path);
             return [request] { return request->IsDone(); };
         }
         case ResourceKind::SpriteAtlas: {
+            // Done once the atlas is read and its picture, if it is decoded ahead, is decoded.
             auto request = engine::SpriteAtlas::LoadAsync(task.path);
-            return [request] { return request->IsDone(); };
+            auto found = pictures.find(task.path);
+            auto picture = found == pictures.end() ? nullptr : found->second;
+            return [request, picture] { return request->IsDone() && (!picture || picture->IsDone()); };
         }
         case ResourceKind::TextAsset: {
             auto request = engine::Resources::LoadTextAsync(task.path);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/LoadRequest.h"
 #include "engine/core/Routine.h"
 #include "frame/PreloadConfig.h"
 #include "frame/Singleton.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ public:
     void PreloadResources(const std::vector<Preload>& configs, std::function<void(float)> progress,
                           std::function<void()> complete);
     void Reset();
+    // Starts decoding the pictures of a set's atlases, when the decoder decodes ahead (see
+    // Preload::decodePictures); the requests by atlas path.
+    static std::map<std::string, engine::LoadRequestPtr<bool>> DecodePicturesAhead(
+        const std::vector<Preload>& configs);
     void AddTask(const std::string& resPath, ResourceKind resType);
     void Load();
 
@@ -41,10 +47,13 @@ private:
     PreloadManager() = default;
 
     engine::Routine DoLoad(TaskParam task, uint64_t forRun);
+
     // Starts the load of a task; the result reports when it is done.
-    static std::function<bool()> GetRequest(const TaskParam& task);
+    std::function<bool()> GetRequest(const TaskParam& task) const;
 
     uint64_t run = 0;
+    // The decodes ahead of this preload's atlases, by atlas path.
+    std::map<std::string, engine::LoadRequestPtr<bool>> pictures;
     std::optional<engine::RoutineHandle> loader;
 };
 

@@ -51,14 +51,18 @@ def extrude(atlas: Image.Image, image: Image.Image, x: int, y: int):
 
 
 def pack(images):
-    """Shelf packing, tallest first, no taller than MAX_HEIGHT when the width allows: returns
-    placements and the atlas size."""
-    width = min(MAX_WIDTH, max(image.width for image in images.values()) + 2 * PADDING)
-    width = max(width, 256)
-    placed, width, height = pack_at(images, width)
-    while height > MAX_HEIGHT and width < MAX_WIDTH:
-        placed, width, height = pack_at(images, min(MAX_WIDTH, width + 256))
-    return placed, width, height
+    """Shelf packing, tallest first: of the widths from the widest sprite to MAX_WIDTH, the one
+    whose atlas has the fewest pixels and is no taller than MAX_HEIGHT (the narrowest of equals);
+    returns placements and the atlas size. Every pixel of an atlas is decoded and held in memory,
+    so the smallest atlas is worth the search."""
+    narrowest = max(max(image.width for image in images.values()) + 2 * PADDING, 256)
+    best = None
+    for width in range(narrowest, MAX_WIDTH + 1, 2):
+        placed, _, height = pack_at(images, width)
+        if best is not None and (height > MAX_HEIGHT or width * height >= best[1] * best[2]):
+            continue
+        best = (placed, width, height)
+    return best
 
 
 def pack_at(images, width):
@@ -67,7 +71,8 @@ def pack_at(images, width):
     x = y = shelf = 0
     placed = {}
     for name, image in order:
-        if x + image.width + PADDING > width:
+        # The sprite and the padding on both its sides fit the row.
+        if x + image.width + 2 * PADDING > width:
             x = 0
             y += shelf + PADDING
             shelf = 0

@@ -1,13 +1,16 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/OpenBeneath.h"
 #include "engine/core/Services.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -25,6 +28,10 @@ struct ResourceState {
     fs::path root;
     fs::path canonicalRoot;
     std::vector<std::function<void()>> pending;
+    // Completions posted from other threads, guarded by postedMutex.
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+    std::atomic<bool> anyPosted{false};
 };
 
 fs::path DefaultRoot() {
@@ -40,8 +47,8 @@ void AssignRoot(ResourceState& state, const fs::path& root) {
 }
 
 ResourceState& State() {
-    static ResourceState state = [] {
-        ResourceState s;
+    static ResourceState& state = []() -> ResourceState& {
+        static ResourceState s;
         AssignRoot(s, DefaultRoot());
         Services::Register("Resources", [] { Resources::DropPending(); });
         return s;
@@ -259,16 +266,40 @@ void Resources::Enqueue(std::function<void()> completion) {
     State().pending.push_back(std::move(completion));
 }
 
+void Resources::Post(std::function<void()> completion) {
+    auto& state = State();
+    {
+        std::lock_guard lock(state.postedMutex);
+        state.posted.push_back(std::move(completion));
+        state.anyPosted = true;
+    }
+    MainLoop::Instance().Wake();
+}
+
 void Resources::CompletePending() {
     auto& state = State();
-    if (state.pending.empty()) return;
     auto batch = std::move(state.pending);
     state.pending.clear();
+    if (state.anyPosted) {
+        std::lock_guard lock(state.postedMutex);
+        for (auto& complete : state.posted) batch.push_back(std::move(complete));
+        state.posted.clear();
+        state.anyPosted = false;
+    }
     for (auto& complete : batch) complete();
 }
 
-bool Resources::HasPending() { return !State().pending.empty(); }
+bool Resources::HasPending() {
+    const auto& state = State();
+    return !state.pending.empty() || state.anyPosted;
+}
 
-void Resources::DropPending() { State().pending.clear(); }
+void Resources::DropPending() {
+    auto& state = State();
+    state.pending.clear();
+    std::lock_guard lock(state.postedMutex);
+    state.posted.clear();
+    state.anyPosted = false;
+}
 
 }  // namespace engine

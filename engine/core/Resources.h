@@ -48,6 +48,10 @@ public:
     // The number of text assets directly inside a folder.
     static int CountTextAssets(std::string_view folderPath);
 
+    // Queues a completion for the start of the next frame, from any thread (a worker's finished
+    // load, say), and wakes the main loop so that the frame runs soon.
+    static void Post(std::function<void()> completion);
+
     // Completes the requests made before this call; the main loop calls it at frame start.
     static void CompletePending();
     // Whether some request waits for the next CompletePending.

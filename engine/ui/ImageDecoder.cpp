@@ -1,26 +1,68 @@
 #include "engine/ui/ImageDecoder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Services.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/ui/DynamicTexture.h"
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
+// One decode ahead of use. The worker fills in the result; the main thread collects it.
+struct Job {
+    std::string file;
+    ImageDecoder::Function decoder;
+    // Set by whoever decodes: the worker, the next frame, or a caller that cannot wait.
+    std::atomic<bool> claimed{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<PixelImage> image;
+    std::string why;
+    LoadRequestPtr<bool> request = std::make_shared<LoadRequest<bool>>();
+};
+
+// What the cache knows of one file.
+struct Entry {
+    // The pixels, while the cache holds them.
+    std::shared_ptr<const PixelImage> image;
+    // A decode ahead that has not been collected yet.
+    std::shared_ptr<Job> job;
+    // Failures are kept too, so a missing file is reported once.
+    bool failed = false;
+    // The store holds the picture (and the cache no longer does).
+    bool stored = false;
+    int width = 0;
+    int height = 0;
+};
+
 struct DecoderState {
     ImageDecoder::Function decoder;
-    // Failures are kept too, so a missing file is reported once.
-    std::unordered_map<std::string, std::shared_ptr<const PixelImage>> cache;
+    ImageDecoder::Store store;
+    ImageDecoder::Ahead ahead = ImageDecoder::Ahead::Never;
+    std::unordered_map<std::string, Entry> cache;
+    std::unique_ptr<WorkerThread> worker;
+    // Decodes waiting for the worker, which takes the next only once the last one is collected:
+    // at most one decoded picture waits beside the textures at any time.
+    std::deque<std::shared_ptr<Job>> queued;
+    std::shared_ptr<Job> running;
 };
 
 DecoderState& State() {
     static DecoderState& state = []() -> DecoderState& {
         static DecoderState s;
-        Services::Register("engine.ui.ImageDecoder", [] { s = DecoderState{}; });
+        Services::Register("engine.ui.ImageDecoder", [] {
+            s.worker.reset();  // waits for the decode running, if any
+            s = DecoderState{};
+        });
         return s;
     }();
     return state;
@@ -31,12 +73,20 @@ bool Valid(const PixelImage& image) {
            image.pixels.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
 }
 
+bool Inside(const RectI& rect, int width, int height) {
+    return rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= width &&
+           rect.y + rect.h <= height;
+}
+
+void WarnOutside(const std::string& what, int width, int height) {
+    Log::Warning("Sprite region of " + what + " lies outside its " + std::to_string(width) + " x " +
+                 std::to_string(height) + " texture");
+}
+
 std::optional<PixelImage> Crop(const uint32_t* pixels, int width, int height, const RectI& rect,
                                const std::string& what) {
-    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > width ||
-        rect.y + rect.h > height) {
-        Log::Warning("Sprite region of " + what + " lies outside its " + std::to_string(width) + " x " +
-                     std::to_string(height) + " texture");
+    if (!Inside(rect, width, height)) {
+        WarnOutside(what, width, height);
         return std::nullopt;
     }
     PixelImage out;
@@ -50,15 +100,110 @@ std::optional<PixelImage> Crop(const uint32_t* pixels, int width, int height, co
     return out;
 }
 
-std::shared_ptr<const PixelImage> Cached(const std::string& textureFile) {
+// Checks a decoder's result, with a warning line when it is unusable.
+std::optional<PixelImage> Checked(const std::string& file, std::optional<PixelImage> image,
+                                  const std::string& why) {
+    if (!image) {
+        Log::Warning("Texture could not be decoded: " + file + (why.empty() ? "" : " (" + why + ")"));
+        return std::nullopt;
+    }
+    if (!Valid(*image)) {
+        Log::Warning("Texture decoded to a malformed image: " + file);
+        return std::nullopt;
+    }
+    return image;
+}
+
+// Records a decode's result; with toStore, a good picture goes to the store when it takes it.
+void Settle(const std::string& file, Entry& entry, std::optional<PixelImage> decoded, const std::string& why,
+            bool toStore) {
+    entry = Entry{};
+    std::optional<PixelImage> image = Checked(file, std::move(decoded), why);
+    if (!image) {
+        entry.failed = true;
+        return;
+    }
+    entry.width = image->width;
+    entry.height = image->height;
+    const auto& store = State().store;
+    if (toStore && store.adopt && store.adopt(file, *image)) {
+        entry.stored = true;
+        return;
+    }
+    entry.image = std::make_shared<const PixelImage>(std::move(*image));
+}
+
+// Whether the caller is the one to decode the job.
+bool Claim(Job& job) { return !job.claimed.exchange(true); }
+
+void RunJob(Job& job) {
+    std::string why;
+    std::optional<PixelImage> image = job.decoder ? job.decoder(job.file, why) : std::nullopt;
+    {
+        std::lock_guard lock(job.mutex);
+        job.image = std::move(image);
+        job.why = std::move(why);
+        job.done = true;
+    }
+    job.finished.notify_all();
+}
+
+void Collect(const std::shared_ptr<Job>& job, bool toStore);
+
+// Hands the next queued decode to the worker when it has none.
+void StartNext() {
     auto& state = State();
-    auto found = state.cache.find(textureFile);
-    if (found != state.cache.end()) return found->second;
-    std::shared_ptr<const PixelImage> decoded;
-    if (auto image = ImageDecoder::Decode(textureFile))
-        decoded = std::make_shared<const PixelImage>(std::move(*image));
-    state.cache.emplace(textureFile, decoded);
-    return decoded;
+    while (!state.running && !state.queued.empty()) {
+        std::shared_ptr<Job> job = std::move(state.queued.front());
+        state.queued.pop_front();
+        if (job->claimed) continue;  // decoded already by a caller that could not wait
+        state.running = job;
+        if (!state.worker) state.worker = std::make_unique<WorkerThread>();
+        state.worker->Run([job] {
+            if (!Claim(*job)) return;
+            RunJob(*job);
+            Resources::Post([job] { Collect(job, true); });
+        });
+    }
+}
+
+// Takes a finished job's result into the cache, on the main thread. A job that the cache no
+// longer waits for (it was cleared since) only completes its request.
+void Collect(const std::shared_ptr<Job>& job, bool toStore) {
+    auto& state = State();
+    // The next decode starts once this picture is in its texture, not beside it.
+    struct NextAfter {
+        bool due;
+        ~NextAfter() {
+            if (due) StartNext();
+        }
+    } next{state.running == job};
+    if (next.due) state.running.reset();
+    auto found = state.cache.find(job->file);
+    if (found == state.cache.end() || found->second.job != job) {
+        if (!job->request->IsDone()) job->request->Complete(false);
+        return;
+    }
+    std::optional<PixelImage> image;
+    std::string why;
+    {
+        std::lock_guard lock(job->mutex);
+        image = std::move(job->image);
+        why = job->why;
+    }
+    Settle(job->file, found->second, std::move(image), why, toStore);
+    job->request->Complete(!found->second.failed);
+}
+
+void WaitFor(Job& job) {
+    std::unique_lock lock(job.mutex);
+    job.finished.wait(lock, [&job] { return job.done; });
+}
+
+LoadRequestPtr<bool> Completed(bool value) {
+    auto request = std::make_shared<LoadRequest<bool>>();
+    request->Complete(value);
+    return request;
 }
 
 }  // namespace
@@ -74,16 +219,37 @@ bool ImageDecoder::Installed() { return static_cast<bool>(State().decoder); }
 std::optional<PixelImage> ImageDecoder::Decode(const std::string& textureFile) {
     auto& state = State();
     if (!state.decoder) return std::nullopt;
-    std::optional<PixelImage> image = state.decoder(textureFile);
-    if (!image) {
-        Log::Warning("Texture could not be decoded: " + textureFile);
-        return std::nullopt;
+    std::string why;
+    return Checked(textureFile, state.decoder(textureFile, why), why);
+}
+
+std::shared_ptr<const PixelImage> ImageDecoder::Shared(const std::string& textureFile) {
+    auto& state = State();
+    if (!state.decoder || textureFile.empty()) return nullptr;
+    auto found = state.cache.find(textureFile);
+    if (found != state.cache.end()) {
+        if (std::shared_ptr<Job> job = found->second.job) {
+            // Someone needs the pixels now: decode the job here if nobody has started it, else
+            // wait for it, rather than decoding the file a second time.
+            if (Claim(*job)) RunJob(*job);
+            else WaitFor(*job);
+            Collect(job, false);
+        }
+        Entry& entry = found->second;
+        if (entry.failed) return nullptr;
+        if (entry.image) return entry.image;
+        if (entry.stored && state.store.readBack) {
+            std::optional<PixelImage> back =
+                state.store.readBack(textureFile, {0, 0, entry.width, entry.height});
+            if (back && Valid(*back)) return std::make_shared<const PixelImage>(std::move(*back));
+            Log::Warning("Texture could not be read back: " + textureFile + "; decoding it again");
+        }
     }
-    if (!Valid(*image)) {
-        Log::Warning("Texture decoded to a malformed image: " + textureFile);
-        return std::nullopt;
-    }
-    return image;
+    std::string why;
+    std::optional<PixelImage> image = state.decoder(textureFile, why);
+    Entry& entry = state.cache[textureFile];
+    Settle(textureFile, entry, std::move(image), why, false);
+    return entry.image;
 }
 
 std::optional<PixelImage> ImageDecoder::DecodeSprite(const Sprite& sprite) {
@@ -93,9 +259,59 @@ std::optional<PixelImage> ImageDecoder::DecodeSprite(const Sprite& sprite) {
         return Crop(texture->Pixels(), texture->Width(), texture->Height(), sprite.rect, sprite.name);
     }
     if (sprite.texture.empty() || !Installed()) return std::nullopt;
-    auto image = Cached(sprite.texture);
+    auto& state = State();
+    auto found = state.cache.find(sprite.texture);
+    if (found != state.cache.end() && found->second.stored && !found->second.job && state.store.readBack) {
+        const Entry& entry = found->second;
+        if (!Inside(sprite.rect, entry.width, entry.height)) {
+            WarnOutside(sprite.name, entry.width, entry.height);
+            return std::nullopt;
+        }
+        std::optional<PixelImage> region = state.store.readBack(sprite.texture, sprite.rect);
+        if (region && Valid(*region) && region->width == sprite.rect.w && region->height == sprite.rect.h)
+            return region;
+    }
+    auto image = Shared(sprite.texture);
     if (!image) return std::nullopt;
     return Crop(image->pixels.data(), image->width, image->height, sprite.rect, sprite.name);
+}
+
+void ImageDecoder::SetAhead(Ahead mode) { State().ahead = mode; }
+
+ImageDecoder::Ahead ImageDecoder::GetAhead() { return State().ahead; }
+
+LoadRequestPtr<bool> ImageDecoder::Prefetch(const std::string& textureFile) {
+    auto& state = State();
+    if (state.ahead == Ahead::Never || !state.decoder || textureFile.empty()) return Completed(false);
+    if (auto found = state.cache.find(textureFile); found != state.cache.end()) {
+        if (found->second.job) return found->second.job->request;
+        return Completed(!found->second.failed);
+    }
+    auto job = std::make_shared<Job>();
+    job->file = textureFile;
+    job->decoder = state.decoder;
+    state.cache[textureFile].job = job;
+    if (state.ahead == Ahead::NextFrame) {
+        Resources::LoadAsync<bool>([job] {
+            if (Claim(*job)) RunJob(*job);
+            Collect(job, true);
+            return true;
+        });
+    } else {
+        state.queued.push_back(job);
+        StartNext();
+    }
+    return job->request;
+}
+
+void ImageDecoder::InstallStore(Store store) { State().store = std::move(store); }
+
+void ImageDecoder::Adopted(const std::string& textureFile) {
+    auto& state = State();
+    auto found = state.cache.find(textureFile);
+    if (found == state.cache.end() || !found->second.image) return;
+    found->second.stored = true;
+    found->second.image.reset();
 }
 
 void ImageDecoder::ClearCache() { State().cache.clear(); }

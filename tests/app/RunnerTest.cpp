@@ -121,12 +121,12 @@ TEST_F(RunnerTest, AScriptBootsTheModuleTapsAButtonAndDumpsTheResult) {
     EXPECT_EQ(state["log"].back(), (engine::Json{{"level", "info"}, {"text", "游戏进入打点"}}));
     // What the host was told, in order: the loading title's text for the title and its shadow as
     // they are enabled, the entrance at loading, the title's text again as they start, the label's
-    // text after each of the eight loads (the three registered views and the puzzle's five
+    // text after each of the eleven loads (the three registered views and the puzzle's eight
     // resources), the entrance again at routing, then the word that the view opened.
     const engine::Json title = {{"call", "GetText"}, {"args", {"10044"}}};
     engine::Json told = {
         title, title, {{"call", "GetEntrance"}, {"args", engine::Json::array()}}, title, title};
-    for (int i = 0; i < 8; ++i) told.push_back({{"call", "GetText"}, {"args", {"10043"}}});
+    for (int i = 0; i < 11; ++i) told.push_back({{"call", "GetText"}, {"args", {"10043"}}});
     told.push_back({{"call", "GetEntrance"}, {"args", engine::Json::array()}});
     told.push_back({{"call", "OnEnterFinish"}, {"args", {true}}});
     EXPECT_EQ(state["host"], told);

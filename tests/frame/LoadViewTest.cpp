@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageDecoder.h"
 #include "engine/ui/Text.h"
 #include "frame/LoadView.h"
 #include "frame/PreloadManager.h"
@@ -88,6 +89,45 @@ TEST_F(LoadViewTest, ProgressIsReportedAfterEachTaskInOrderAndAnEmptyPreloadComp
               (std::vector<std::string>{"Atlas/Missing", "UIConfig", "Audio/Sound/click", ""}));
     EXPECT_EQ(completed, 2) << "a missing resource still counts as done";
     EXPECT_EQ(preload.total, 0) << "reset after completion";
+}
+
+TEST_F(LoadViewTest, AnAtlasIsDoneOnceItsPictureIsInTheStoreLargestFirstAndOnlyWhereTheSetAsks) {
+    bridge->entrance = "Nowhere";
+    Boot({}, false);
+    Frames(5);
+    std::vector<std::string> decoded;
+    std::vector<std::string> stored;
+    const auto name = [](const std::string& file) { return file.substr(file.rfind('/') + 1); };
+    engine::ImageDecoder::Install([&](const std::string& file, std::string&) {
+        decoded.push_back(name(file));
+        return std::optional<engine::PixelImage>(engine::PixelImage{1, 1, {0xff000000u}});
+    });
+    engine::ImageDecoder::InstallStore({[&](const std::string& file, const engine::PixelImage&) {
+                                            stored.push_back(name(file));
+                                            return true;
+                                        },
+                                        {}});
+    engine::ImageDecoder::SetAhead(engine::ImageDecoder::Ahead::NextFrame);
+    std::vector<size_t> storedAtProgress;
+    int completed = 0;
+    auto& preload = PreloadManager::Instance();
+    preload.PreloadResources(
+        {{{"Atlas/Common", "Atlas/Load"}, Pim::ResourceKind::SpriteAtlas}},
+        [&](float) { storedAtProgress.push_back(stored.size()); }, [&] { ++completed; });
+    Frames(10);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(decoded, (std::vector<std::string>{"Load.png", "Common.png"}))
+        << "the larger picture first, each once";
+    EXPECT_EQ(stored, decoded);
+    EXPECT_EQ(storedAtProgress, (std::vector<size_t>{2, 2})) << "no atlas is done before its picture";
+
+    // A set that keeps its pictures for their first draw reads the atlas alone.
+    engine::ImageDecoder::ClearCache();
+    preload.PreloadResources({{{"Atlas/Common"}, Pim::ResourceKind::SpriteAtlas, false}}, {},
+                             [&] { ++completed; });
+    Frames(5);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(decoded.size(), 2u);
 }
 
 TEST_F(LoadViewTest, TheLabelShowsTheTextOfItsIdAndTheTwoDecimalPercentage) {

@@ -11,8 +11,9 @@ namespace engine {
 class SdlImageDecoder {
 public:
     // The pixels of a texture file as Sprite::texture names it (read through the asset root's
-    // checked open); nothing, with an error line, when it cannot be read or decoded.
-    static std::optional<PixelImage> Decode(const std::string& textureFile);
+    // checked open); nothing, with the reason in why, when it cannot be read or decoded. Safe on
+    // a worker thread: it writes no log line.
+    static std::optional<PixelImage> Decode(const std::string& textureFile, std::string& why);
     // Installs Decode as the toolkit's image decoder.
     static void Install();
 };

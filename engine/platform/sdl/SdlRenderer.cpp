@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/sdl/SdlImageDecoder.h"
 #include "engine/platform/sdl/TriangleClip.h"
 #include "engine/ui/DynamicTexture.h"
+#include "engine/ui/ImageDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -64,6 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, std::sh
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (sharing) ImageDecoder::InstallStore({});
     for (auto& [path, texture] : textures)
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, entry] : texts)
@@ -96,20 +99,78 @@ SDL_Texture* SdlRenderer::Texture(const std::string& path) {
     if (path.empty()) return nullptr;
     auto found = textures.find(path);
     if (found != textures.end()) return found->second;
-    // Decoded from the bytes of one checked open, so a file relinked since its atlas resolved it
-    // cannot lead outside the asset root.
     SDL_Texture* texture = nullptr;
-    const auto bytes = Resources::ReadResolvedFile(path);
-    if (!bytes || bytes->size() > static_cast<size_t>(SDL_MAX_SINT32)) {
-        Log::Error("Texture could not be loaded: " + path + (bytes ? " (too large)" : " (no such asset)"));
+    if (ImageDecoder::Installed()) {
+        // Decoded once for the process: a picture decoded ahead, or read by the scratch cover, is
+        // not decoded again here.
+        if (const std::shared_ptr<const PixelImage> image = ImageDecoder::Shared(path))
+            texture = FromPixels(path, *image);
+        if (texture && sharing) ImageDecoder::Adopted(path);
     } else {
-        SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        texture = IMG_LoadTexture_RW(renderer, source, 1);
-        if (!texture) Log::Error("Texture could not be loaded: " + path + " (" + IMG_GetError() + ")");
-        else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        std::string why;
+        if (const std::optional<PixelImage> image = SdlImageDecoder::Decode(path, why))
+            texture = FromPixels(path, *image);
+        else Log::Error("Texture could not be loaded: " + path + " (" + why + ")");
     }
     textures[path] = texture;  // a failed load is remembered, so it is reported once
     return texture;
+}
+
+SDL_Texture* SdlRenderer::FromPixels(const std::string& path, const PixelImage& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(),
+                                      image.width * static_cast<int>(sizeof(uint32_t))) != 0) {
+        Log::Error("Texture could not be loaded: " + path + " (" + SDL_GetError() + ")");
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SdlRenderer::ShareTextures() {
+    sharing = true;
+    ImageDecoder::InstallStore(
+        {[this](const std::string& path, const PixelImage& image) { return Adopt(path, image); },
+         [this](const std::string& path, const RectI& region) { return ReadBack(path, region); }});
+}
+
+bool SdlRenderer::Adopt(const std::string& path, const PixelImage& image) {
+    auto found = textures.find(path);
+    if (found != textures.end()) return found->second != nullptr;
+    SDL_Texture* texture = FromPixels(path, image);
+    if (texture) textures[path] = texture;
+    return texture != nullptr;
+}
+
+std::optional<PixelImage> SdlRenderer::ReadBack(const std::string& path, const RectI& region) {
+    auto found = textures.find(path);
+    if (found == textures.end() || !found->second || region.w <= 0 || region.h <= 0) return std::nullopt;
+    SDL_Texture* source = found->second;
+    // The region is copied unblended onto a target of its size and read from there: textures
+    // themselves cannot be read.
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, region.w, region.h);
+    if (!target) return std::nullopt;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    PixelImage image;
+    bool read = false;
+    if (SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const SDL_Rect from{region.x, region.y, region.w, region.h};
+        image.width = region.w;
+        image.height = region.h;
+        image.pixels.resize(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
+        read = SDL_RenderCopy(renderer, source, &from, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                                    region.w * static_cast<int>(sizeof(uint32_t))) == 0;
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_DestroyTexture(target);
+    if (!read) return std::nullopt;
+    return image;
 }
 
 SDL_Texture* SdlRenderer::Dynamic(const std::string& name) {

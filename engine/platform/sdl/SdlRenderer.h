@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/PixelImage.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/ui/DrawList.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,8 +21,10 @@ struct SDL_Vertex;
 namespace engine {
 
 class DynamicTexture;
+struct RectI;
 
-// Draws a DrawList with SDL2: meshes with their textures (files loaded once by path; dynamic
+// Draws a DrawList with SDL2: meshes with their textures (files by path, their pixels from
+// ImageDecoder's cache, decoded once for the process; dynamic
 // textures as streaming textures that receive each frame only the rectangle marked dirty), texts with
 // the UI font, and nested clip rectangles. It targets either a window or an offscreen surface;
 // the offscreen one needs no display and is what screenshots use.
@@ -51,10 +55,19 @@ public:
     size_t CachedTextures() const { return textures.size() + texts.size() + dynamicTextures.size(); }
     // Number of streaming textures held for dynamic textures.
     size_t DynamicTextures() const { return dynamicTextures.size(); }
+    // Becomes ImageDecoder's store: pictures decoded ahead become textures as they finish, and the
+    // decoder keeps no copy of a picture this renderer holds (regions are read back from it).
+    // Until it is destroyed; one renderer at a time.
+    void ShareTextures();
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::shared_ptr<SdlFont> font);
     SDL_Texture* Texture(const std::string& path);
+    // A texture made from decoded pixels; nullptr, with an error line, when it cannot be made.
+    SDL_Texture* FromPixels(const std::string& path, const PixelImage& image);
+    // The store's two halves (see ShareTextures).
+    bool Adopt(const std::string& path, const PixelImage& image);
+    std::optional<PixelImage> ReadBack(const std::string& path, const RectI& region);
     // The streaming texture of a live dynamic texture, brought up to date; nullptr when it is gone.
     SDL_Texture* Dynamic(const std::string& name);
     // Destroys the streaming textures whose dynamic texture is gone.
@@ -97,6 +110,7 @@ private:
     std::vector<int> batchIndices;
     SDL_Texture* batchTexture = nullptr;
     uint64_t frame = 0;
+    bool sharing = false;
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ class ImageDecoderTest : public testing_support::ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        ImageDecoder::Install([this](const std::string& file) -> std::optional<PixelImage> {
+        ImageDecoder::Install([this](const std::string& file, std::string&) -> std::optional<PixelImage> {
             ++decodes[file];
             if (file != "atlas.png") return std::nullopt;
             PixelImage image{4, 4, {}};
@@ -115,7 +115,7 @@ TEST_F(ImageDecoderTest, ARegionOutsideItsTextureDecodesToNothing) {
 }
 
 TEST_F(ImageDecoderTest, AMalformedDecodeIsRefusedAndAResetUninstallsTheDecoder) {
-    ImageDecoder::Install([](const std::string&) { return PixelImage{3, 3, {1, 2}}; });
+    ImageDecoder::Install([](const std::string&, std::string&) { return PixelImage{3, 3, {1, 2}}; });
     EXPECT_FALSE(ImageDecoder::Decode("short.png"));
     EXPECT_TRUE(Log().Contains(LogLevel::Warning, "Texture decoded to a malformed image: short.png"));
     Services::ResetAll();

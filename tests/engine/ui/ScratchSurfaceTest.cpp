@@ -43,7 +43,7 @@ protected:
         ModuleTest::SetUp();
         root = MakeRootCanvas("UIRoot");
         events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        ImageDecoder::Install([this](const std::string& file) -> std::optional<PixelImage> {
+        ImageDecoder::Install([this](const std::string& file, std::string&) -> std::optional<PixelImage> {
             auto found = pictures.find(file);
             if (found == pictures.end()) return std::nullopt;
             return found->second;

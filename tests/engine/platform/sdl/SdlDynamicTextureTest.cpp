@@ -156,7 +156,11 @@ TEST_F(SdlDynamicTextureTest, TheSdlDecoderReadsAPngWithItsAlpha) {
     std::fputs("not a picture", file);
     std::fclose(file);
     EXPECT_FALSE(ImageDecoder::Decode(text));
-    EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 2u);
+    const std::vector<std::string> warnings = Log().Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Texture could not be decoded: " + (dir.Path() / "missing.png").string() + " (no such asset)");
+    EXPECT_EQ(warnings[1].rfind("Texture could not be decoded: " + text + " (", 0), 0u) << warnings[1];
 }
 
 TEST_F(SdlDynamicTextureTest, ACaptureIsThePictureLastDrawnThroughTheInstalledCapturer) {
