@@ -3,24 +3,30 @@
 #include "engine/core/Log.h"
 
 #include <exception>
+#include <system_error>
 
 namespace engine {
 
 DeferredAudioOutput::DeferredAudioOutput(Opener opener) {
     frameStart = MainLoop::Instance().AddHook(MainLoop::Phase::FrameStart, [this] { TakeOverIfOpened(); });
-    worker = std::thread([this, open = std::move(opener)] {
-        Opened result;
-        try {
-            result = open();
-        } catch (const std::exception& error) {
-            result = Opened{nullptr, error.what()};
-        }
-        {
-            std::lock_guard guard(handoverLock);
-            opened = std::move(result);
-        }
-        MainLoop::Instance().Wake();
-    });
+    try {
+        worker = std::thread([this, open = std::move(opener)] {
+            Opened result;
+            try {
+                result = open();
+            } catch (const std::exception& error) {
+                result = Opened{nullptr, error.what()};
+            }
+            {
+                std::lock_guard guard(handoverLock);
+                opened = std::move(result);
+            }
+            MainLoop::Instance().Wake();
+        });
+    } catch (const std::system_error& error) {
+        // No thread to be had: the next frame keeps the silent output, with the reason.
+        opened = Opened{nullptr, std::string("no thread to open it on: ") + error.what()};
+    }
 }
 
 DeferredAudioOutput::~DeferredAudioOutput() {

@@ -49,10 +49,9 @@ void ModuleTest::Seconds(double seconds, double frameSeconds) {
 
 WakeWatch::WakeWatch() {
     engine::MainLoop::Instance().SetWakeHandler([this] {
-        {
-            std::lock_guard guard(lock);
-            ++wakes;
-        }
+        // Notified under the lock: once Wait has returned, the waking thread no longer touches this.
+        std::lock_guard guard(lock);
+        ++wakes;
         woken.notify_all();
     });
 }

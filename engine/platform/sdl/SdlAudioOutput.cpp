@@ -52,6 +52,9 @@ void SdlAudioOutput::Install() {
     AudioService::Instance().Install(std::make_unique<DeferredAudioOutput>([] {
         DeferredAudioOutput::Opened opened;
         opened.output = Open(opened.why);
+        // SDL keeps data of its own (its error text) for each thread that calls it, and frees it
+        // only for threads it made; the worker ends here.
+        SDL_TLSCleanup();
         return opened;
     }));
 }

@@ -203,7 +203,8 @@ TEST_F(DeferredAudioOutputTest, ASourcesMusicAskedForAtStartLoopsOnTheDeviceOnce
     Step(100);
     EXPECT_TRUE(source->IsPlaying());
     source->Stop();
-    EXPECT_EQ(device->calls, (Calls{"Play 1", "Stop 1"}));
+    const std::string voice = std::to_string(device->voices[0]);
+    EXPECT_EQ(device->calls, (Calls{"Play " + voice, "Stop " + voice}));
 }
 
 }  // namespace
