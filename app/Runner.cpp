@@ -140,14 +140,15 @@ bool Runner::Start() {
 }
 
 void Runner::OpenSoundDevice() {
-    // Headless runs keep the silent output, whose sounds end on the virtual clock.
+    // Headless runs keep the silent output, whose sounds end on the virtual clock. The device is
+    // looked for on a worker thread; sounds asked for meanwhile start once it is ready.
     engine::SdlAudioOutput::Install();
     soundOpened = true;
 }
 
 bool Runner::FirstViewShown() const {
-    // Finding the sound device can take a tenth of a second, so it waits until the loading screen
-    // is on the screen.
+    // Finding the sound device keeps a worker busy for a tenth of a second, so it waits until the
+    // loading screen is on the screen.
     for (const auto& view : Pim::UIManager::Instance().viewList)
         if (view && view->IsOpened()) return true;
     return false;

@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/WallClock.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -44,6 +45,26 @@ void ModuleTest::Frames(int n, double frameSeconds) {
 
 void ModuleTest::Seconds(double seconds, double frameSeconds) {
     engine::MainLoop::Instance().RunFor(seconds, frameSeconds);
+}
+
+WakeWatch::WakeWatch() {
+    engine::MainLoop::Instance().SetWakeHandler([this] {
+        // Notified under the lock: once Wait has returned, the waking thread no longer touches this.
+        std::lock_guard guard(lock);
+        ++wakes;
+        woken.notify_all();
+    });
+}
+
+WakeWatch::~WakeWatch() { engine::MainLoop::Instance().SetWakeHandler(nullptr); }
+
+bool WakeWatch::Wait() {
+    // Far beyond any wait that succeeds; it only keeps a broken test from hanging.
+    constexpr std::chrono::seconds BOUND{30};
+    std::unique_lock guard(lock);
+    if (!woken.wait_for(guard, BOUND, [this] { return wakes > 0; })) return false;
+    --wakes;
+    return true;
 }
 
 TempDir::TempDir() {

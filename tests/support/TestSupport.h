@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace testing_support {
@@ -30,6 +32,23 @@ protected:
 
 private:
     std::unique_ptr<engine::LogCapture> log;
+};
+
+// Catches the main loop's wakes, which other threads send, for its lifetime. Wait blocks the
+// test until one has come since the last Wait, or gives up after a generous bound.
+class WakeWatch {
+public:
+    WakeWatch();
+    ~WakeWatch();
+    WakeWatch(const WakeWatch&) = delete;
+    WakeWatch& operator=(const WakeWatch&) = delete;
+    // Whether a wake came (false: the bound passed without one).
+    [[nodiscard]] bool Wait();
+
+private:
+    std::mutex lock;
+    std::condition_variable woken;
+    int wakes = 0;
 };
 
 // A temporary folder removed with its content when the object goes.

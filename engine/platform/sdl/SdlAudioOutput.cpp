@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlAudioOutput.h"
 
 #include "engine/audio/AudioService.h"
+#include "engine/audio/DeferredAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,15 +48,15 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& why) {
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(format, channels));
 }
 
-bool SdlAudioOutput::Install() {
-    std::string why;
-    std::unique_ptr<SdlAudioOutput> output = Open(why);
-    if (!output) {
-        Log::Info("No sound device (" + why + "); the module plays silently");
-        return false;
-    }
-    AudioService::Instance().Install(std::move(output));
-    return true;
+void SdlAudioOutput::Install() {
+    AudioService::Instance().Install(std::make_unique<DeferredAudioOutput>([] {
+        DeferredAudioOutput::Opened opened;
+        opened.output = Open(opened.why);
+        // SDL keeps data of its own (its error text) for each thread that calls it, and frees it
+        // only for threads it made; the worker ends here.
+        SDL_TLSCleanup();
+        return opened;
+    }));
 }
 
 SdlAudioOutput::SdlAudioOutput(uint16_t format, int channels)
@@ -246,17 +247,8 @@ void SdlAudioOutput::ForgetUnusedSounds() {
 }
 
 void SdlAudioOutput::HoldAll(bool hold) {
-    if (hold) {
-        for (const auto& [id, voice] : voices) {
-            if (!IsSounding(id)) continue;
-            heldVoices.push_back(id);
-        }
-        for (VoiceId id : heldVoices) Pause(id);
-        return;
-    }
-    const std::vector<VoiceId> resume = std::move(heldVoices);
-    heldVoices.clear();
-    for (VoiceId id : resume) Resume(id);
+    if (hold) heldVoices.Hold(*this, voices);
+    else heldVoices.Release(*this);
 }
 
 }  // namespace engine

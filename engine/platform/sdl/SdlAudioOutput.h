@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/HeldVoices.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,11 +21,12 @@ public:
     // Channels at most; when all sound, a new voice takes the channel of a less important one.
     static constexpr int MAX_CHANNELS = 64;
 
-    // Opens the default sound device; nothing, with SDL's reason in why, when there is none.
+    // Opens the default sound device; nothing, with SDL's reason in why, when there is none. Safe
+    // on a thread other than the main one; it writes no log.
     static std::unique_ptr<SdlAudioOutput> Open(std::string& why);
-    // Installs a device output on the audio service and returns true; without a device the silent
-    // output stays, and one info line says so.
-    static bool Install();
+    // Installs on the audio service an output whose device opens on a worker thread; sounds asked
+    // for meanwhile wait for it. Without a device the silent output stays, and one info line says so.
+    static void Install();
 
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
@@ -77,7 +79,7 @@ private:
     std::vector<VoiceId> owners;
     std::vector<std::unique_ptr<Sound>> sounds;
     // The voices held by HoldAll, to go on when it lets go.
-    std::vector<VoiceId> heldVoices;
+    HeldVoices heldVoices;
 };
 
 }  // namespace engine

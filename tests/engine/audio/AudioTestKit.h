@@ -93,7 +93,7 @@ inline std::string Mpeg2Frames(int count) {
     return frames;
 }
 
-// A silent output that also keeps every call, as "Call voice".
+// A silent output that also keeps every call, as "Call voice" ("HoldAll on" and "HoldAll off").
 class RecordingOutput final : public engine::AudioOutput {
 public:
     std::string_view Name() const override { return "recording"; }
@@ -119,6 +119,7 @@ public:
         calls.push_back("SetVolume " + std::to_string(voice));
         inner.SetVolume(voice, volume);
     }
+    void HoldAll(bool held) override { calls.push_back(held ? "HoldAll on" : "HoldAll off"); }
     bool IsSounding(engine::VoiceId voice) const override { return inner.IsSounding(voice); }
     std::optional<double> SecondsUntilNextEnd() const override { return inner.SecondsUntilNextEnd(); }
 

@@ -148,16 +148,45 @@ TEST_F(SdlAudioOutputTest, EveryShippedClipDecodesAndSounds) {
     EXPECT_TRUE(Log().Lines().empty());
 }
 
-TEST_F(SdlAudioOutputTest, InstalledItServesTheAudioService) {
-    ASSERT_TRUE(SdlAudioOutput::Install());
-    EXPECT_EQ(AudioService::Instance().Output().Name(), "SDL_mixer");
+TEST_F(SdlAudioOutputTest, InstalledItOpensOnAWorkerAndTheVoicesAskedForMeanwhileSoundOnTheDevice) {
+    testing_support::WakeWatch wakes;
+    SdlAudioOutput::Install();
+    AudioOutput& installed = AudioService::Instance().Output();
+    installed.Play(1, Start(clip, true));
+    installed.Play(2, Start(clip));
+    installed.Pause(2);
+    installed.Play(3, Start(clip));
+    installed.Stop(3);
+    installed.Play(4, Start(clip));
+    installed.Play(5, Start(clip));
+    installed.HoldAll(true);
+    ASSERT_TRUE(wakes.Wait());
+    Frames(1);
+    EXPECT_EQ(installed.Name(), "SDL_mixer");
+    EXPECT_FALSE(installed.IsSounding(1)) << "held";
+    EXPECT_FALSE(installed.IsSounding(2));
+    installed.HoldAll(false);
+    EXPECT_TRUE(installed.IsSounding(1));
+    EXPECT_FALSE(installed.IsSounding(2)) << "paused on its own";
+    installed.Resume(2);
+    EXPECT_TRUE(installed.IsSounding(2));
+    EXPECT_FALSE(installed.IsSounding(3));
+    installed.Resume(3);
+    EXPECT_FALSE(installed.IsSounding(3)) << "stopped before the device was ready, it never sounds";
+    EXPECT_TRUE(installed.IsSounding(4));
+    EXPECT_TRUE(installed.IsSounding(5));
     EXPECT_TRUE(Log().Lines().empty());
 }
 
 TEST_F(SdlAudioOutputTest, WithoutADeviceTheSilentOutputStaysAndOneLineSaysSo) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_FALSE(SdlAudioOutput::Install());
+    testing_support::WakeWatch wakes;
+    SdlAudioOutput::Install();
+    AudioService::Instance().Output().Play(1, Start(clip, true));
+    ASSERT_TRUE(wakes.Wait());
+    Frames(1);
     EXPECT_EQ(AudioService::Instance().Output().Name(), "silent");
+    EXPECT_TRUE(AudioService::Instance().Output().IsSounding(1));
     ASSERT_EQ(Log().Lines().size(), 1u);
     EXPECT_EQ(Log().Lines()[0].level, LogLevel::Info);
     EXPECT_EQ(Log().Lines()[0].text.rfind("No sound device (", 0), 0u) << Log().Lines()[0].text;
