@@ -38,6 +38,7 @@ void SceneObject::Destroy(SceneObject* object) {
 void SceneObject::Destroy(Component* component) {
     if (!component || component->destroying) return;
     component->destroying = true;
+    Scene::Current().Relist(*component);
     Scene::Current().QueueDestroy(component);
 }
 
@@ -48,7 +49,10 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
 }
 
 void SceneObject::MarkDestroying() {
-    destroying = true;
+    if (!destroying) {
+        destroying = true;
+        for (auto& component : components) Scene::Current().Relist(*component);
+    }
     for (auto& child : children) child->MarkDestroying();
 }
 
@@ -86,6 +90,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf && parentActive;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    for (auto& component : components) Scene::Current().Relist(*component);
     // Hooks may add components or children: walk by index and re-check each step.
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
