@@ -65,16 +65,16 @@ void LayoutService::Mark(LayoutGroup* group) {
 
 size_t LayoutService::ApplyFitters() {
     const auto& fitters = UiRegistry::Instance().AspectRatioFitters();
-    if (fitters.empty()) return 0;
-    std::vector<std::pair<int, AspectRatioFitter*>> ordered;
-    ordered.reserve(fitters.size());
-    for (AspectRatioFitter* fitter : fitters)
-        if (fitter->IsActiveAndEnabled()) ordered.emplace_back(Depth(fitter->Owner()), fitter);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    fitterOrder.clear();
+    for (size_t i = 0; i < fitters.size(); ++i)
+        if (fitters[i]->IsActiveAndEnabled())
+            fitterOrder.push_back({Depth(fitters[i]->Owner()), i, fitters[i]});
+    std::sort(fitterOrder.begin(), fitterOrder.end(), [](const FitterAt& a, const FitterAt& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
     size_t changed = 0;
-    for (auto& [depth, fitter] : ordered)
-        if (fitter->Apply()) ++changed;
+    for (const FitterAt& at : fitterOrder)
+        if (at.fitter->Apply()) ++changed;
     return changed;
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class AspectRatioFitter;
 class LayoutGroup;
 class SceneObject;
 
@@ -32,9 +33,16 @@ private:
     LayoutService();
     void Mark(LayoutGroup* group);
     // Applies every fitter, parents before children; returns how many changed their rectangle.
-    static size_t ApplyFitters();
+    size_t ApplyFitters();
 
     std::vector<Ref<LayoutGroup>> dirty;
+    // The active fitters of a pass by depth, then by registration; kept so a pass allocates nothing.
+    struct FitterAt {
+        int depth;
+        size_t index;
+        AspectRatioFitter* fitter;
+    };
+    std::vector<FitterAt> fitterOrder;
     const LayoutGroup* applying = nullptr;
     size_t lastWork = 0;
     bool updating = false;
