@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+uint64_t reparents = 0;
+
+}  // namespace
+
+uint64_t SceneObject::ReparentCount() { return reparents; }
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -126,6 +133,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) return;
+    ++reparents;
     parent = newParent;
     if (newParent) newParent->children.push_back(std::move(self));
     else Scene::Current().roots.push_back(std::move(self));

@@ -44,6 +44,7 @@ LayoutService::LayoutService() {
         self.dirty.clear();
         self.applying = nullptr;
         self.lastWork = 0;
+        self.reparentsSeen = UINT64_MAX;
     });
 }
 
@@ -85,11 +86,15 @@ void LayoutService::Update() {
     auto& registry = UiRegistry::Instance();
     for (size_t i = 0; i < registry.Canvases().size(); ++i)
         if (registry.Canvases()[i]->Refresh()) ++work;
-    for (size_t i = 0; i < registry.RectTransforms().size(); ++i) {
-        RectTransform* rect = registry.RectTransforms()[i];
-        if (!rect->ParentChanged()) continue;
-        rect->Recalculate();
-        ++work;
+    if (SceneObject::ReparentCount() != reparentsSeen || registry.RectTransformsAdded() != rectsSeen) {
+        reparentsSeen = SceneObject::ReparentCount();
+        rectsSeen = registry.RectTransformsAdded();
+        for (size_t i = 0; i < registry.RectTransforms().size(); ++i) {
+            RectTransform* rect = registry.RectTransforms()[i];
+            if (!rect->ParentChanged()) continue;
+            rect->Recalculate();
+            ++work;
+        }
     }
     for (LayoutGroup* group : registry.LayoutGroups())
         if (group->IsActiveAndEnabled() && !group->dirty && group->ChangedSinceLayout()) Mark(group);

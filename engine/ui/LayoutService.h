@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,10 @@ private:
         AspectRatioFitter* fitter;
     };
     std::vector<FitterAt> fitterOrder;
+    // The moves and additions the last catch-up with new parents saw: without either since, no
+    // rectangle can have a new parent.
+    uint64_t reparentsSeen = UINT64_MAX;
+    uint64_t rectsSeen = UINT64_MAX;
     const LayoutGroup* applying = nullptr;
     size_t lastWork = 0;
     bool updating = false;
