@@ -108,8 +108,10 @@ void SlotRewardLinesOfASpin(benchmark::State& state) {
     const BootedSlot module;
     Pim::PimSlotModel& model = Pim::PimSlotModel::Instance();
     const Pim::PimSlotConfig& table = Pim::PimSlotConfig::Instance();
+    constexpr int RESULTS = 64;
     std::vector<std::vector<Pim::SlotEntry>> results;
-    for (int i = 0; i < 64; ++i) results.push_back(model.GetRandomResult());
+    results.reserve(RESULTS);
+    for (int i = 0; i < RESULTS; ++i) results.push_back(model.GetRandomResult());
     if (results.front().empty()) {
         state.SkipWithError("the shipped table draws no result");
         return;
