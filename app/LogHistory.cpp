@@ -3,14 +3,18 @@
 namespace app {
 
 LogHistory::LogHistory()
-    : sink(engine::Log::AttachSink([this](const engine::LogLine& line) { lines.push_back(line); })) {}
+    : sink(engine::Log::AttachSink([this](const engine::LogLine& line) {
+          lines.push_back({line.level, texts.size(), line.text.size()});
+          texts += line.text;
+      })) {}
 
 LogHistory::~LogHistory() { engine::Log::DetachSink(sink); }
 
 engine::Json LogHistory::ToJson() const {
     engine::Json out = engine::Json::array();
-    for (const auto& line : lines)
-        out.push_back({{"level", std::string(engine::LogLevelName(line.level))}, {"text", line.text}});
+    for (const Line& line : lines)
+        out.push_back({{"level", std::string(engine::LogLevelName(line.level))},
+                       {"text", texts.substr(line.begin, line.size)}});
     return out;
 }
 

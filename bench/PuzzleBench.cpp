@@ -1,18 +1,13 @@
 // The puzzle view under load: its group search and group check on full boards, its busiest frame
 // in the booted module, a scripted play of a shipped level in the runner, and the scene objects its
 // clears create once the pools are warm.
-#include "app/HostSetup.h"
-#include "app/ModuleBoot.h"
 #include "app/UiAccess.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Services.h"
-#include "engine/core/WallClock.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/ui/DrawList.h"
@@ -26,6 +21,7 @@
 #include "puzzle/TileMapping.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/BootedModule.h"
 #include "bench/RunnerProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -49,8 +45,6 @@ using pim_bench::Scratch;
 using namespace Quillon::Game::Common;
 
 constexpr double FRAME = 1.0 / 60.0;
-// 2026-03-15 12:00:00 UTC, so that every boot sees the same day.
-constexpr int64_t EPOCH_MS = 1773576000000;
 // The entrance opens the puzzle view well within this much game time.
 constexpr double LONGEST_BOOT = 5;
 constexpr int BOARD = 10;
@@ -110,24 +104,13 @@ private:
 class BootedPuzzle {
 public:
     BootedPuzzle(const Assets& assets, std::shared_ptr<engine::SdlFont> uiFont) : font(std::move(uiFont)) {
-        engine::Log::SetStderrEnabled(false);
-        Reset();
-        engine::Resources::SetRoot(assets.Root());
         if (font) engine::FontMetrics::Install(font);
-        app::ui_access::SetScreenSize(720, 1280);
-        std::string error;
-        if (!app::InstallHostBridge(app::Options{}, error)) return;
-        app::BootModule(app::Options{});
-        auto& loop = engine::MainLoop::Instance();
-        for (double waited = 0; waited < LONGEST_BOOT && !OpenView(); waited += FRAME) loop.Step(FRAME);
-        if (OpenView()) loop.RunFor(0.5, FRAME);
-        view = OpenView();
+        module = std::make_unique<pim_bench::BootedModule>(assets.Root(), app::Options{});
+        if (module->WaitForView(ClickGamePlayView::VIEW_NAME, LONGEST_BOOT, 0.5)) view = OpenView();
     }
     ~BootedPuzzle() {
-        Reset();
+        module.reset();
         engine::FontMetrics::Install(nullptr);
-        engine::WallClock::UseSystemClock();
-        engine::Log::SetStderrEnabled(true);
     }
     BootedPuzzle(const BootedPuzzle&) = delete;
     BootedPuzzle& operator=(const BootedPuzzle&) = delete;
@@ -157,18 +140,13 @@ public:
     }
 
 private:
-    static void Reset() {
-        engine::Services::ResetAll();
-        engine::MainLoop::Instance().Reset();
-        engine::WallClock::Set(EPOCH_MS);
-        engine::Random::Seed(1);
-    }
     static ClickGamePlayView* OpenView() {
         Pim::BaseUI* open = Pim::UIManager::Instance().GetView(ClickGamePlayView::VIEW_NAME);
         return open && open->IsOpened() ? dynamic_cast<ClickGamePlayView*>(open) : nullptr;
     }
 
     std::shared_ptr<engine::SdlFont> font;
+    std::unique_ptr<pim_bench::BootedModule> module;
     ClickGamePlayView* view = nullptr;
 };
 

@@ -82,11 +82,12 @@ void HostMessages::Post(std::string receiver, std::string message, std::string a
 
 void HostMessages::DeliverPending() {
     Queue& queue = State();
+    std::unique_lock lock(queue.mutex);
+    // Most frames have no message: nothing is made for them.
+    if (queue.messages.empty()) return;
     std::deque<Message> batch;
-    {
-        std::lock_guard lock(queue.mutex);
-        batch.swap(queue.messages);
-    }
+    batch.swap(queue.messages);
+    lock.unlock();
     for (const Message& m : batch) Deliver(m);
 }
 

@@ -18,6 +18,7 @@
 #include "state/LevelCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using Quillon::Core::ElementObjectPool;
@@ -134,7 +135,7 @@ bool ClickGamePlayView::ResetLevelData() {
     }
     if (levelScale <= 0) levelScale = board->GetTransform().LocalScale().x;
     if (const float scale = BoardScaleFor(levelConfig.width); scale > 0) levelScale = scale;
-    for (ElementObjectPool* pool : gamePools->AllPools()) pool->Reset();
+    for (ElementObjectPool* pool : gamePools->ElementPools()) pool->Reset();
     tileEntities.clear();
     tilesPosition.clear();
 
@@ -176,6 +177,13 @@ bool ClickGamePlayView::ResetLevelData() {
         tilesPosition.push_back({p.x - dx, p.y + dy});
     }
     FitBoard();
+    std::array<int, 5> blocksOfColour{};
+    for (const auto& cell : tileEntities) {
+        const Block* block = BlockOf(cell.Get());
+        const auto colour = block ? static_cast<size_t>(block->type) : blocksOfColour.size();
+        if (colour < blocksOfColour.size()) ++blocksOfColour[colour];
+    }
+    gamePools->PrewarmEffects(blocksOfColour);
     for (const auto& cell : tileEntities) Trigger(cell.Get(), "Show");
     gameStarted = true;
     // A board can start without a group (random tiles); it ends at once instead of leaving the

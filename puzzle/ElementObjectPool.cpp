@@ -71,6 +71,16 @@ void ElementObjectPool::Reset() {
         if (!copy->IsDestroying()) DestroyObj(copy);
 }
 
+void ElementObjectPool::Prewarm(int count) {
+    std::erase_if(instances, [](const engine::Ref<engine::SceneObject>& idle) { return idle.Ended(); });
+    while (static_cast<int>(instances.size()) < count) {
+        engine::SceneObject* copy = MakeCopy();
+        if (!copy) return;
+        copy->SetActive(false);
+        instances.emplace_back(copy);
+    }
+}
+
 void ElementObjectPool::DestroyObj(engine::SceneObject* obj) {
     if (!obj) return;
     obj->GetTransform().SetLocalPosition(engine::Vec3{});

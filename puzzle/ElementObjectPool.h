@@ -38,6 +38,8 @@ public:
     // Destroys every copy of this pool, idle or in use, so that the next level starts from fresh
     // copies and the idle ones of the last level do not pile up.
     void Reset();
+    // Makes hidden idle copies until at least count are idle, so that the next count gets make none.
+    void Prewarm(int count);
     // Local position zero, hidden and destroyed.
     static void DestroyObj(engine::SceneObject* obj);
 

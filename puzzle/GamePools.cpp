@@ -76,34 +76,58 @@ engine::SceneObject* GamePools::GetLight(const TileElement* tileEntity) {
     return FromColourPool(tileEntity, pools);
 }
 
-std::vector<ElementObjectPool*> GamePools::AllPools() const {
+namespace {
+
+std::vector<ElementObjectPool*> Distinct(std::initializer_list<const GamePools::PoolRef*> refs) {
     std::vector<ElementObjectPool*> pools;
-    for (const PoolRef* ref : {&block1Pool,
-                               &block2Pool,
-                               &block3Pool,
-                               &block4Pool,
-                               &block5Pool,
-                               &horizontalBombPool,
-                               &verticalBombPool,
-                               &dynamitePool,
-                               &block1ParticlesPool,
-                               &block2ParticlesPool,
-                               &block3ParticlesPool,
-                               &block4ParticlesPool,
-                               &block5ParticlesPool,
-                               &boosterSpawnParticlesPool,
-                               &horizontalBombParticlesPool,
-                               &verticalBombParticlesPool,
-                               &dynamiteParticlesPool,
-                               &block1LightsPool,
-                               &block2LightsPool,
-                               &block3LightsPool,
-                               &block4LightsPool,
-                               &block5LightsPool}) {
+    for (const GamePools::PoolRef* ref : refs) {
         ElementObjectPool* pool = ref->Get();
         if (pool && std::find(pools.begin(), pools.end(), pool) == pools.end()) pools.push_back(pool);
     }
     return pools;
+}
+
+}  // namespace
+
+std::vector<ElementObjectPool*> GamePools::ElementPools() const {
+    return Distinct({&block1Pool, &block2Pool, &block3Pool, &block4Pool, &block5Pool, &horizontalBombPool,
+                     &verticalBombPool, &dynamitePool});
+}
+
+void GamePools::PrewarmEffects(const std::array<int, 5>& blocksOfColour) {
+    const PoolRef* particles[5] = {&block1ParticlesPool, &block2ParticlesPool, &block3ParticlesPool,
+                                   &block4ParticlesPool, &block5ParticlesPool};
+    const PoolRef* lights[5] = {&block1LightsPool, &block2LightsPool, &block3LightsPool, &block4LightsPool,
+                                &block5LightsPool};
+    for (size_t colour = 0; colour < blocksOfColour.size(); ++colour) {
+        for (const PoolRef* pool : {particles[colour], lights[colour]})
+            if (ElementObjectPool* effects = pool->Get()) effects->Prewarm(blocksOfColour[colour]);
+    }
+}
+
+std::vector<ElementObjectPool*> GamePools::AllPools() const {
+    return Distinct({&block1Pool,
+                     &block2Pool,
+                     &block3Pool,
+                     &block4Pool,
+                     &block5Pool,
+                     &horizontalBombPool,
+                     &verticalBombPool,
+                     &dynamitePool,
+                     &block1ParticlesPool,
+                     &block2ParticlesPool,
+                     &block3ParticlesPool,
+                     &block4ParticlesPool,
+                     &block5ParticlesPool,
+                     &boosterSpawnParticlesPool,
+                     &horizontalBombParticlesPool,
+                     &verticalBombParticlesPool,
+                     &dynamiteParticlesPool,
+                     &block1LightsPool,
+                     &block2LightsPool,
+                     &block3LightsPool,
+                     &block4LightsPool,
+                     &block5LightsPool});
 }
 
 void GamePools::Register() {

@@ -6,6 +6,7 @@
 #include "puzzle/LevelConfig.h"
 #include "puzzle/TileElement.h"
 
+#include <array>
 #include <vector>
 
 namespace Quillon::Game::Common {
@@ -34,8 +35,14 @@ public:
     engine::SceneObject* GetParticles(const TileElement* tileEntity);
     engine::SceneObject* GetLight(const TileElement* tileEntity);
 
-    // Every pool the component names, each once, for a reset of the board.
+    // Every pool the component names, each once.
     std::vector<Quillon::Core::ElementObjectPool*> AllPools() const;
+    // The pools of the board's elements (blocks and bombs), each once, for a reset of the board. The
+    // effect pools are not among them: their copies give themselves back and serve every level.
+    std::vector<Quillon::Core::ElementObjectPool*> ElementPools() const;
+    // Makes sure each colour's fragments and lights have an idle copy for every block of that colour
+    // (blocksOfColour, by ColorBlockType), so that no clear of the board makes one.
+    void PrewarmEffects(const std::array<int, 5>& blocksOfColour);
 
     static void Register();
 

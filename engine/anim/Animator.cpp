@@ -155,6 +155,8 @@ void Animator::Update() {
 }
 
 bool Animator::FireTransition() {
+    // Every transition waits for a trigger.
+    if (pendingTriggers.empty()) return false;
     for (bool anyState : {true, false}) {
         for (const Transition& t : transitions) {
             if ((t.from < 0) != anyState || (!anyState && t.from != current) || !IsTriggerSet(t.trigger))

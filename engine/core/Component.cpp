@@ -13,9 +13,19 @@ Component::~Component() {
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
+void Component::Update() { HookUnused(Scene::UPDATE_PASS); }
+void Component::LateUpdate() { HookUnused(Scene::LATE_UPDATE_PASS); }
+void Component::FixedUpdate() { HookUnused(Scene::FIXED_UPDATE_PASS); }
+
+void Component::HookUnused(uint8_t pass) {
+    hooksUnused |= pass;
+    Scene::Current().Relist(*this);
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    Scene::Current().Relist(*this);
     if (!awoken || !owner->ActiveInHierarchy() || destroying) return;
     if (enabled && !enableDelivered) {
         enableDelivered = true;

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
 
+using SinkList = std::vector<std::pair<Log::SinkId, Log::Sink>>;
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
+    // Replaced, never changed in place, so a line being written keeps the list it started with
+    // without copying it.
+    std::shared_ptr<const SinkList> sinks = std::make_shared<SinkList>();
     Log::SinkId nextId = 1;
     bool stderrEnabled = true;
 };
@@ -36,35 +41,38 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
-    std::vector<Sink> targets;
+    std::shared_ptr<const SinkList> targets;
     bool toStderr = false;
     {
         auto& state = State();
         std::lock_guard lock(state.mutex);
         toStderr = state.stderrEnabled;
-        targets.reserve(state.sinks.size());
-        for (auto& [id, sink] : state.sinks) targets.push_back(sink);
+        targets = state.sinks;
     }
     if (toStderr) {
         std::string out = "[" + std::string(LogLevelName(level)) + "] " + line.text + "\n";
         std::fwrite(out.data(), 1, out.size(), stderr);
     }
     // Sinks run outside the lock so that one may log or detach itself.
-    for (auto& sink : targets) sink(line);
+    for (const auto& [id, sink] : *targets) sink(line);
 }
 
 Log::SinkId Log::AttachSink(Sink sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     SinkId id = state.nextId++;
-    state.sinks.emplace_back(id, std::move(sink));
+    auto sinks = std::make_shared<SinkList>(*state.sinks);
+    sinks->emplace_back(id, std::move(sink));
+    state.sinks = std::move(sinks);
     return id;
 }
 
 void Log::DetachSink(SinkId id) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    std::erase_if(state.sinks, [id](const auto& entry) { return entry.first == id; });
+    auto sinks = std::make_shared<SinkList>(*state.sinks);
+    std::erase_if(*sinks, [id](const auto& entry) { return entry.first == id; });
+    state.sinks = std::move(sinks);
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -78,13 +78,16 @@ void MainLoop::RunFor(double seconds, double frameSeconds) {
 }
 
 MainLoop::HookId MainLoop::AddHook(Phase phase, std::function<void()> hook) {
-    hooks.push_back({nextHookId, phase, std::move(hook)});
+    hooks.push_back(std::make_unique<Hook>(Hook{nextHookId, phase, std::move(hook)}));
     return HookId{nextHookId++};
 }
 
 void MainLoop::RemoveHook(HookId id) {
-    for (auto& hook : hooks)
-        if (hook.id == id.id) hook.run = nullptr;
+    for (auto& hook : hooks) {
+        if (hook->id != id.id) continue;
+        hook->removed = true;
+        hooksRemoved = true;
+    }
 }
 
 void MainLoop::AddWorkProbe(WorkProbe probe) { workProbes.push_back(std::move(probe)); }
@@ -147,12 +150,15 @@ bool MainLoop::HasUnpacedWork() const { return Resources::HasPending() || Scene:
 void MainLoop::RunHooks(Phase phase) {
     // Hooks may add hooks; walk by index so additions run from the next frame on.
     const size_t count = hooks.size();
+    ++hooksRunning;
     for (size_t i = 0; i < count; ++i) {
-        if (hooks[i].phase != phase || !hooks[i].run) continue;
-        auto run = hooks[i].run;
-        run();
+        Hook& hook = *hooks[i];
+        if (hook.phase == phase && !hook.removed && hook.run) hook.run();
     }
-    std::erase_if(hooks, [](const Hook& h) { return !h.run; });
+    if (--hooksRunning == 0 && hooksRemoved) {
+        std::erase_if(hooks, [](const auto& h) { return h->removed; });
+        hooksRemoved = false;
+    }
 }
 
 void MainLoop::Reset() {

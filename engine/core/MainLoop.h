@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -80,8 +81,12 @@ private:
         uint64_t id;
         Phase phase;
         std::function<void()> run;
+        bool removed = false;
     };
-    std::vector<Hook> hooks;
+    // Each hook stays where it is while it runs, whatever hooks are added or removed meanwhile.
+    std::vector<std::unique_ptr<Hook>> hooks;
+    bool hooksRemoved = false;
+    int hooksRunning = 0;
     std::vector<WorkProbe> workProbes;
     std::vector<DeadlineProbe> deadlineProbes;
     mutable std::vector<Deadline> deadlines;

@@ -23,25 +23,6 @@ SceneObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::Register(Component* component) {
-    component->registryIndex = registry.size();
-    registry.push_back(component);
-}
-
-void Scene::Unregister(Component* component) {
-    if (component->registryIndex < registry.size() && registry[component->registryIndex] == component) {
-        registry[component->registryIndex] = nullptr;
-        registryHasGaps = true;
-    }
-}
-
-bool Scene::EnsureStarted(Component& component) {
-    if (component.started) return true;
-    component.started = true;
-    component.Start();
-    return true;
-}
-
 namespace {
 
 bool Runnable(const Component* c) {
@@ -50,32 +31,81 @@ bool Runnable(const Component* c) {
 
 }  // namespace
 
-void Scene::RunFixedUpdate() {
-    const size_t count = registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = registry[i];
-        if (!Runnable(c)) continue;
-        EnsureStarted(*c);
-        if (registry[i] == c && Runnable(c)) c->FixedUpdate();
+void Scene::Register(Component* component) {
+    component->registryIndex = registry.size();
+    component->sceneOrder = nextOrder++;
+    registry.push_back(component);
+    Relist(*component);
+}
+
+void Scene::Unregister(Component* component) {
+    if (component->registryIndex < registry.size() && registry[component->registryIndex] == component) {
+        registry[component->registryIndex] = nullptr;
+        registryHasGaps = true;
     }
+    for (const uint8_t pass : {FIXED_UPDATE_PASS, UPDATE_PASS, LATE_UPDATE_PASS})
+        if (component->listedIn & pass) ListOf(pass).Remove(component, component->sceneOrder);
+    component->listedIn = 0;
+    if (component->countedUnstarted) --unstarted;
+    component->countedUnstarted = false;
+}
+
+HookList& Scene::ListOf(uint8_t pass) {
+    if (pass == FIXED_UPDATE_PASS) return fixedUpdates;
+    return pass == UPDATE_PASS ? updates : lateUpdates;
+}
+
+void Scene::Relist(Component& c) {
+    const bool runnable = Runnable(&c);
+    uint8_t wanted = 0;
+    if (runnable) {
+        // A component still to start is visited by the first pass that runs, for its Start.
+        for (const uint8_t pass : {FIXED_UPDATE_PASS, UPDATE_PASS})
+            if (!c.started || !(c.hooksUnused & pass)) wanted |= pass;
+        if (!(c.hooksUnused & LATE_UPDATE_PASS)) wanted |= LATE_UPDATE_PASS;
+    }
+    if (const uint8_t changed = wanted ^ c.listedIn; changed != 0) {
+        for (const uint8_t pass : {FIXED_UPDATE_PASS, UPDATE_PASS, LATE_UPDATE_PASS}) {
+            if (!(changed & pass)) continue;
+            if (wanted & pass) ListOf(pass).Insert(&c, c.sceneOrder);
+            else ListOf(pass).Remove(&c, c.sceneOrder);
+        }
+        c.listedIn = wanted;
+    }
+    const bool waiting = runnable && !c.started;
+    if (waiting != c.countedUnstarted) {
+        c.countedUnstarted = waiting;
+        if (waiting) ++unstarted;
+        else --unstarted;
+    }
+}
+
+bool Scene::EnsureStarted(Component& component) {
+    if (component.started) return true;
+    component.started = true;
+    Current().Relist(component);
+    component.Start();
+    return true;
+}
+
+void Scene::RunFixedUpdate() {
+    fixedUpdates.Run(nextOrder, [this](Component& c) {
+        EnsureStarted(c);
+        if (fixedUpdates.StillListed(&c) && Runnable(&c)) c.FixedUpdate();
+    });
 }
 
 void Scene::RunUpdate() {
-    const size_t count = registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = registry[i];
-        if (!Runnable(c)) continue;
-        EnsureStarted(*c);
-        if (registry[i] == c && Runnable(c)) c->Update();
-    }
+    updates.Run(nextOrder, [this](Component& c) {
+        EnsureStarted(c);
+        if (updates.StillListed(&c) && Runnable(&c)) c.Update();
+    });
 }
 
 void Scene::RunLateUpdate() {
-    const size_t count = registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = registry[i];
-        if (Runnable(c) && c->started) c->LateUpdate();
-    }
+    lateUpdates.Run(nextOrder, [](Component& c) {
+        if (c.started && Runnable(&c)) c.LateUpdate();
+    });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -139,6 +169,9 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Compact() {
+    fixedUpdates.Compact();
+    updates.Compact();
+    lateUpdates.Compact();
     if (!registryHasGaps) return;
     std::erase(registry, nullptr);
     for (size_t i = 0; i < registry.size(); ++i) registry[i]->registryIndex = i;
@@ -155,9 +188,7 @@ void Scene::Clear() {
 }
 
 bool Scene::HasPendingWork() const {
-    if (!pendingObjects.empty() || !pendingComponents.empty()) return true;
-    return std::any_of(registry.begin(), registry.end(),
-                       [](const Component* c) { return Runnable(c) && !c->started; });
+    return !pendingObjects.empty() || !pendingComponents.empty() || unstarted > 0;
 }
 
 size_t Scene::ComponentCount() const {

@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+uint64_t reparents = 0;
+
+}  // namespace
+
+uint64_t SceneObject::ReparentCount() { return reparents; }
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -38,6 +45,7 @@ void SceneObject::Destroy(SceneObject* object) {
 void SceneObject::Destroy(Component* component) {
     if (!component || component->destroying) return;
     component->destroying = true;
+    Scene::Current().Relist(*component);
     Scene::Current().QueueDestroy(component);
 }
 
@@ -48,7 +56,10 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
 }
 
 void SceneObject::MarkDestroying() {
-    destroying = true;
+    if (!destroying) {
+        destroying = true;
+        for (auto& component : components) Scene::Current().Relist(*component);
+    }
     for (auto& child : children) child->MarkDestroying();
 }
 
@@ -86,6 +97,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf && parentActive;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    for (auto& component : components) Scene::Current().Relist(*component);
     // Hooks may add components or children: walk by index and re-check each step.
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
@@ -121,6 +133,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) return;
+    ++reparents;
     parent = newParent;
     if (newParent) newParent->children.push_back(std::move(self));
     else Scene::Current().roots.push_back(std::move(self));

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     SceneObject* Parent() const { return parent; }
     // Moves the object under a new parent (nullptr: a root), as Transform::SetParent.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
+    // Counts the moves of objects to another parent, so that a pass can tell whether one moved.
+    static uint64_t ReparentCount();
     size_t ChildCount() const { return children.size(); }
     SceneObject* Child(size_t index) const {
         return index < children.size() ? children[index].get() : nullptr;

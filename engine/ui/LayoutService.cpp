@@ -44,6 +44,7 @@ LayoutService::LayoutService() {
         self.dirty.clear();
         self.applying = nullptr;
         self.lastWork = 0;
+        self.reparentsSeen = UINT64_MAX;
     });
 }
 
@@ -65,16 +66,16 @@ void LayoutService::Mark(LayoutGroup* group) {
 
 size_t LayoutService::ApplyFitters() {
     const auto& fitters = UiRegistry::Instance().AspectRatioFitters();
-    if (fitters.empty()) return 0;
-    std::vector<std::pair<int, AspectRatioFitter*>> ordered;
-    ordered.reserve(fitters.size());
-    for (AspectRatioFitter* fitter : fitters)
-        if (fitter->IsActiveAndEnabled()) ordered.emplace_back(Depth(fitter->Owner()), fitter);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    fitterOrder.clear();
+    for (size_t i = 0; i < fitters.size(); ++i)
+        if (fitters[i]->IsActiveAndEnabled())
+            fitterOrder.push_back({Depth(fitters[i]->Owner()), i, fitters[i]});
+    std::sort(fitterOrder.begin(), fitterOrder.end(), [](const FitterAt& a, const FitterAt& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
     size_t changed = 0;
-    for (auto& [depth, fitter] : ordered)
-        if (fitter->Apply()) ++changed;
+    for (const FitterAt& at : fitterOrder)
+        if (at.fitter->Apply()) ++changed;
     return changed;
 }
 
@@ -85,11 +86,15 @@ void LayoutService::Update() {
     auto& registry = UiRegistry::Instance();
     for (size_t i = 0; i < registry.Canvases().size(); ++i)
         if (registry.Canvases()[i]->Refresh()) ++work;
-    for (size_t i = 0; i < registry.RectTransforms().size(); ++i) {
-        RectTransform* rect = registry.RectTransforms()[i];
-        if (!rect->ParentChanged()) continue;
-        rect->Recalculate();
-        ++work;
+    if (SceneObject::ReparentCount() != reparentsSeen || registry.RectTransformsAdded() != rectsSeen) {
+        reparentsSeen = SceneObject::ReparentCount();
+        rectsSeen = registry.RectTransformsAdded();
+        for (size_t i = 0; i < registry.RectTransforms().size(); ++i) {
+            RectTransform* rect = registry.RectTransforms()[i];
+            if (!rect->ParentChanged()) continue;
+            rect->Recalculate();
+            ++work;
+        }
     }
     for (LayoutGroup* group : registry.LayoutGroups())
         if (group->IsActiveAndEnabled() && !group->dirty && group->ChangedSinceLayout()) Mark(group);

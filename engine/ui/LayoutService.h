@@ -3,10 +3,12 @@
 #include "engine/core/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
+class AspectRatioFitter;
 class LayoutGroup;
 class SceneObject;
 
@@ -32,9 +34,20 @@ private:
     LayoutService();
     void Mark(LayoutGroup* group);
     // Applies every fitter, parents before children; returns how many changed their rectangle.
-    static size_t ApplyFitters();
+    size_t ApplyFitters();
 
     std::vector<Ref<LayoutGroup>> dirty;
+    // The active fitters of a pass by depth, then by registration; kept so a pass allocates nothing.
+    struct FitterAt {
+        int depth;
+        size_t index;
+        AspectRatioFitter* fitter;
+    };
+    std::vector<FitterAt> fitterOrder;
+    // The moves and additions the last catch-up with new parents saw: without either since, no
+    // rectangle can have a new parent.
+    uint64_t reparentsSeen = UINT64_MAX;
+    uint64_t rectsSeen = UINT64_MAX;
     const LayoutGroup* applying = nullptr;
     size_t lastWork = 0;
     bool updating = false;

@@ -17,6 +17,7 @@ uint64_t UiRegistry::VisualVersion() { return Instance().visualVersion; }
 void UiRegistry::Add(RectTransform* rect) {
     rect->registryIndex = rectTransforms.size();
     rectTransforms.push_back(rect);
+    ++rectsAdded;
 }
 
 void UiRegistry::Remove(RectTransform* rect) {

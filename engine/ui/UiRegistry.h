@@ -26,6 +26,8 @@ public:
     // Canvases in creation order, which breaks ties of equal sorting orders.
     const std::vector<Canvas*>& Canvases() const { return canvases; }
     const std::vector<RectTransform*>& RectTransforms() const { return rectTransforms; }
+    // Counts the rectangles ever added, so that a pass can tell whether a new one came.
+    uint64_t RectTransformsAdded() const { return rectsAdded; }
     const std::vector<LayoutGroup*>& LayoutGroups() const { return layoutGroups; }
     const std::vector<AspectRatioFitter*>& AspectRatioFitters() const { return fitters; }
     // Event systems in the order they were enabled; the last is the current one.
@@ -51,6 +53,7 @@ private:
     std::vector<AspectRatioFitter*> fitters;
     std::vector<EventSystem*> eventSystems;
     uint64_t visualVersion = 1;
+    uint64_t rectsAdded = 0;
 };
 
 }  // namespace engine

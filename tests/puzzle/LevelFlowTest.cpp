@@ -1,3 +1,4 @@
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -5,6 +6,7 @@
 #include "frame/EventID.h"
 #include "frame/EventManager.h"
 #include "frame/UnitFormat.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/ClickPlayRewardView.h"
 #include "puzzle/SettleView.h"
 #include "state/LevelCtrl.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 using puzzle_test::LevelFlowTest;
 
@@ -455,3 +459,48 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ClickPlayRewardTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+namespace {
+
+int ObjectsUnder(const engine::SceneObject& object) {
+    int count = 1;
+    for (size_t i = 0; i < object.ChildCount(); ++i) count += ObjectsUnder(*object.Child(i));
+    return count;
+}
+
+int SceneObjects() {
+    int count = 0;
+    for (const auto& root : engine::Scene::Current().Roots()) count += ObjectsUnder(*root);
+    return count;
+}
+
+}  // namespace
+
+// What a level makes it gives back or removes: levels of one board, each played out, settled and
+// claimed, leave the scene as large as the first one left it.
+TEST_F(LevelFlowTest, TheSceneHoldsAsManyObjectsAfterFourLevelsAsAfterOne) {
+    // No reward popup comes between the levels.
+    WriteTable("CommonRewardConfig", R"({"CommonRewardConfig": {}})");
+    WriteTable("TurnTabRewardConfig", R"({"TurnTabRewardConfig": {}})");
+    const std::vector<std::string> board = {"1122", "3344"};
+    for (int level = 2; level <= 5; ++level)
+        WriteAsset("Levels/" + std::to_string(level) + ".json", LevelText(board));
+    ASSERT_NE(OpenPuzzle(board), nullptr);
+    std::vector<int> objects;
+    for (int level = 1; level <= 4; ++level) {
+        for (int tap = 0; tap < 10 && !view->gameFinished; ++tap) {
+            const Quillon::Game::Common::LargestGroupFound group = LargestGroup(view->Grid());
+            ASSERT_GE(group.cell, 0);
+            view->BlockClick(view->tileEntities[static_cast<size_t>(group.cell)].Get());
+            Seconds(2.5);
+        }
+        Seconds(3);
+        auto* settle = dynamic_cast<SettleView*>(Pim::UIManager::Instance().GetView(SettleView::VIEW_NAME));
+        ASSERT_NE(settle, nullptr) << "level " << level;
+        settle->OnClickReceive();
+        Seconds(3);
+        ASSERT_EQ(view->levelConfig.id, level + 1);
+        objects.push_back(SceneObjects());
+    }
+    EXPECT_EQ(objects.back(), objects.front()) << "after levels 1 to 4: " << testing::PrintToString(objects);
+}

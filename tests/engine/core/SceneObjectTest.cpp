@@ -3,7 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestSupport.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -146,6 +148,94 @@ TEST_F(SceneObjectTest, FixedStepsFollowScaledTime) {
     Frames(5, 0.1);  // 0.5 s of frames at the default 0.02 s step
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:FixedUpdate"), 25);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 5);
+}
+
+// Notes its updates under its label, and runs an action from its update once.
+class Actor : public Component {
+public:
+    Actor(std::vector<std::string>* out, std::string name) : journal(out), label(std::move(name)) {}
+    std::function<void()> once;
+
+    void Start() override { journal->push_back(label + ":Start"); }
+    void Update() override {
+        journal->push_back(label);
+        if (auto action = std::exchange(once, nullptr)) action();
+    }
+
+private:
+    std::vector<std::string>* journal;
+    std::string label;
+};
+
+// Starts, and has no per-frame hook of its own.
+class StartOnly : public Component {
+public:
+    explicit StartOnly(int* count) : starts(count) {}
+    void Start() override { ++*starts; }
+
+private:
+    int* starts;
+};
+
+TEST_F(SceneObjectTest, AnUpdatePassFollowsWhatItsComponentsChangeOnTheWay) {
+    // Frames too short for a fixed step, so every Start runs in the update pass.
+    constexpr double SHORT = 0.003;
+    std::vector<std::string> journal;
+    const auto actor = [&](const std::string& name) {
+        return SceneObject::Create(name)->AddComponent<Actor>(&journal, name);
+    };
+    Actor* a = actor("a");
+    Actor* b = actor("b");
+    Actor* c = actor("c");
+    Actor* d = actor("d");
+    Actor* e = actor("e");
+    c->SetEnabled(false);
+    Frames(1, SHORT);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Start", "a", "b:Start", "b", "d:Start", "d", "e:Start", "e"}));
+
+    // Later ones that a pass disables, deactivates or destroys are not called; one it enables is,
+    // and one added during the pass waits for the next frame.
+    a->once = [&] {
+        b->SetEnabled(false);
+        c->SetEnabled(true);
+        d->Owner().SetActive(false);
+        SceneObject::Destroy(&e->Owner());
+        actor("f");
+    };
+    journal.clear();
+    Frames(1, SHORT);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "c:Start", "c"}));
+    journal.clear();
+    Frames(1, SHORT);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "c", "f:Start", "f"}));
+
+    // Brought back, they take their old places: the order the components were added in.
+    b->SetEnabled(true);
+    d->Owner().SetActive(true);
+    c->once = [&] { a->SetEnabled(false); };
+    journal.clear();
+    Frames(1, SHORT);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d", "f"}));
+    journal.clear();
+    Frames(1, SHORT);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "c", "d", "f"}));
+}
+
+TEST_F(SceneObjectTest, AComponentWithoutUpdateStillStartsAndAnActivatedOneStartsThen) {
+    int starts = 0;
+    auto* parent = SceneObject::Create("P");
+    SceneObject::Create("A", parent)->AddComponent<StartOnly>(&starts);
+    parent->SetActive(false);
+    SceneObject::Create("B", parent)->AddComponent<StartOnly>(&starts);
+    Frames(3);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(Scene::Current().HasPendingWork());
+    parent->SetActive(true);
+    EXPECT_TRUE(Scene::Current().HasPendingWork()) << "two components wait for their Start";
+    Frames(1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_FALSE(Scene::Current().HasPendingWork());
 }
 
 }  // namespace
