@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -21,6 +22,18 @@ constexpr size_t TEXT_CACHE_LIMIT = 512;
 constexpr float LONGEST_TURNED_EDGE = 128;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Copies the pixels of one surface onto another of the same size and format, row by row.
+void CopyPixels(const SDL_Surface* from, SDL_Surface* to) {
+    const size_t row = static_cast<size_t>(from->w) * from->format->BytesPerPixel;
+    for (int y = 0; y < from->h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + static_cast<ptrdiff_t>(y) * from->pitch, row);
+}
+
+bool SameShape(const SDL_Surface* a, const SDL_Surface* b) {
+    return a && b && a->w == b->w && a->h == b->h && a->format->format == b->format->format;
+}
 
 }  // namespace
 
@@ -37,7 +50,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, std::move(font)));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, std::move(font)));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font,
@@ -49,17 +62,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, st
         // Without this, SDL would present the software surface through a GL texture, loading the
         // whole GL driver stack for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Unbatched, as the offscreen renderer is: SDL's software renderer runs a batch of a busy
+        // frame's geometry many times slower than the same calls made one by one.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         Log::Error(std::string("Window renderer failed: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, std::move(font)));
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, software ? window : nullptr, std::move(font)));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, std::shared_ptr<SdlFont> uiFont)
-    : renderer(sdlRenderer), surface(target), font(std::move(uiFont)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, SDL_Window* window,
+                         std::shared_ptr<SdlFont> uiFont)
+    : renderer(sdlRenderer), surface(target), softwareWindow(window), font(std::move(uiFont)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -71,6 +91,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [name, entry] : dynamicTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer);
+    for (Layer& layer : layers)
+        if (layer.pixels) SDL_FreeSurface(layer.pixels);
     if (surface) SDL_FreeSurface(surface);
 }
 
@@ -173,42 +195,87 @@ void SdlRenderer::DropGoneDynamicTextures() {
     }
 }
 
+void SdlRenderer::SetLayerReuse(bool on) {
+    layerReuse = on;
+    for (Layer& layer : layers) layer.length = 0;
+}
+
+SDL_Surface* SdlRenderer::Target() const {
+    if (surface) return surface;
+    // The software renderer draws on the window's surface, which SDL replaces when the window
+    // changes size; asking again returns the current one.
+    return softwareWindow ? SDL_GetWindowSurface(softwareWindow) : nullptr;
+}
+
+size_t SdlRenderer::StablePrefix(const std::vector<DrawCommand>& commands, size_t& equalRun) const {
+    size_t stable = 0;
+    int depth = 0;
+    const size_t common = std::min(commands.size(), lastCommands.size());
+    for (equalRun = 0; equalRun < common; ++equalRun) {
+        const DrawCommand& command = commands[equalRun];
+        // A dynamic texture's pixels change under an unchanged command.
+        if (command != lastCommands[equalRun] || DynamicTexture::IsDynamicName(command.texture)) break;
+        if (command.kind == DrawCommand::Kind::PushClip) ++depth;
+        else if (command.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
+        if (depth == 0) stable = equalRun + 1;
+    }
+    return stable;
+}
+
+void SdlRenderer::StoreLayer(Layer& layer, SDL_Surface* target, size_t length, Color background) {
+    Flush();
+    SDL_RenderFlush(renderer);
+    if (!SameShape(layer.pixels, target)) {
+        if (layer.pixels) SDL_FreeSurface(layer.pixels);
+        layer.pixels = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, target->format->BitsPerPixel,
+                                                      target->format->format);
+        if (!layer.pixels) {
+            layer.length = 0;
+            return;
+        }
+    }
+    CopyPixels(target, layer.pixels);
+    layer.length = length;
+    layer.background = background;
+}
+
 void SdlRenderer::Draw(const DrawList& list, Color background) {
     ++frame;
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
-                           Channel(background.a));
-    SDL_RenderClear(renderer);
-    for (const DrawCommand& command : list.Commands()) {
-        switch (command.kind) {
-            case DrawCommand::Kind::Mesh: DrawMesh(command); break;
-            case DrawCommand::Kind::Text:
-                Flush();
-                DrawText(command);
-                break;
-            case DrawCommand::Kind::PushClip: {
-                Flush();
-                Clip clip{command.x, command.y, command.w, command.h};
-                if (!clips.empty()) {
-                    const Clip& outer = clips.back();
-                    const float x0 = std::max(clip.x, outer.x);
-                    const float y0 = std::max(clip.y, outer.y);
-                    const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
-                    const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
-                    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-                }
-                clips.push_back(clip);
-                ApplyClip();
-                break;
-            }
-            case DrawCommand::Kind::PopClip:
-                Flush();
-                if (!clips.empty()) clips.pop_back();
-                ApplyClip();
-                break;
-        }
+    const std::vector<DrawCommand>& commands = list.Commands();
+    SDL_Surface* target = layerReuse ? Target() : nullptr;
+    size_t equalRun = 0;
+    const size_t stable = target ? StablePrefix(commands, equalRun) : 0;
+    // The longest picture whose commands are all unchanged.
+    Layer* from = nullptr;
+    for (Layer& layer : layers) {
+        const bool valid = target && layer.length > 0 && layer.length <= equalRun &&
+                           background == layer.background && SameShape(layer.pixels, target);
+        if (!valid) layer.length = 0;
+        else if (!from || layer.length > from->length) from = &layer;
     }
+    reused = from ? from->length : 0;
+    if (from) {
+        // The picture holds the clear and the leading commands, drawn outside every clip.
+        SDL_RenderFlush(renderer);
+        CopyPixels(from->pixels, target);
+    } else {
+        SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
+                               Channel(background.a));
+        SDL_RenderClear(renderer);
+    }
+    // The leading commands unchanged since the last frame are likely to stay: their picture is
+    // stored once they are drawn. The first picture is kept while its commands stay; the second
+    // follows the longest run of unchanged commands.
+    Layer* store = nullptr;
+    if (stable > reused) store = layers[0].length == 0 ? &layers[0] : &layers[1];
+    for (size_t i = reused; i < commands.size(); ++i) {
+        if (store && i == stable) StoreLayer(*store, target, stable, background);
+        DrawCommandAt(commands[i]);
+    }
+    if (store && stable == commands.size()) StoreLayer(*store, target, stable, background);
+    lastCommands = commands;
     Flush();
     DropGoneDynamicTextures();
     if (texts.size() > TEXT_CACHE_LIMIT) {
@@ -219,6 +286,36 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
             SDL_DestroyTexture(texts[byAge[i].second].texture);
             texts.erase(byAge[i].second);
         }
+    }
+}
+
+void SdlRenderer::DrawCommandAt(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Mesh: DrawMesh(command); break;
+        case DrawCommand::Kind::Text:
+            Flush();
+            DrawText(command);
+            break;
+        case DrawCommand::Kind::PushClip: {
+            Flush();
+            Clip clip{command.x, command.y, command.w, command.h};
+            if (!clips.empty()) {
+                const Clip& outer = clips.back();
+                const float x0 = std::max(clip.x, outer.x);
+                const float y0 = std::max(clip.y, outer.y);
+                const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+                const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+                clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            clips.push_back(clip);
+            ApplyClip();
+            break;
+        }
+        case DrawCommand::Kind::PopClip:
+            Flush();
+            if (!clips.empty()) clips.pop_back();
+            ApplyClip();
+            break;
     }
 }
 

@@ -23,7 +23,9 @@ class DynamicTexture;
 // Draws a DrawList with SDL2: meshes with their textures (files loaded once by path; dynamic
 // textures as streaming textures that receive each frame only the rectangle marked dirty), texts with
 // the UI font, and nested clip rectangles. It targets either a window or an offscreen surface;
-// the offscreen one needs no display and is what screenshots use.
+// the offscreen one needs no display and is what screenshots use. On the software targets a frame
+// whose leading commands are those of the last frame starts from a stored picture of them (see
+// SetLayerReuse).
 class SdlRenderer {
 public:
     // An offscreen target of the given size in pixels.
@@ -37,6 +39,12 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const DrawList& list, Color background);
+    // Whether a frame may start from the stored picture of its leading commands when they are the
+    // same as the last frame's (on by default). The picture holds exactly the pixels that drawing
+    // those commands gives, so this changes only the time a frame takes.
+    void SetLayerReuse(bool on);
+    // Leading commands the last frame took from the stored picture instead of drawing them.
+    size_t ReusedCommands() const { return reused; }
     void Present();
     // Writes what was last drawn to a PNG file; false (with an error line) when it cannot.
     bool SavePng(const std::string& file);
@@ -53,7 +61,17 @@ public:
     size_t DynamicTextures() const { return dynamicTextures.size(); }
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::shared_ptr<SdlFont> font);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
+                std::shared_ptr<SdlFont> font);
+    // The surface SDL's software renderer draws on; nullptr for the accelerated one.
+    SDL_Surface* Target() const;
+    // The count of leading commands of the list that are those of the last list, cut back to the
+    // last point outside every clip and before the first dynamic texture; 0 when there is none.
+    size_t StablePrefix(const std::vector<DrawCommand>& commands, size_t& equalRun) const;
+    struct Layer;
+    // Stores the target's pixels as the picture of the first length commands.
+    void StoreLayer(Layer& layer, SDL_Surface* target, size_t length, Color background);
+    void DrawCommandAt(const DrawCommand& command);
     SDL_Texture* Texture(const std::string& path);
     // The streaming texture of a live dynamic texture, brought up to date; nullptr when it is gone.
     SDL_Texture* Dynamic(const std::string& name);
@@ -84,7 +102,8 @@ private:
     };
 
     SDL_Renderer* renderer;
-    SDL_Surface* surface;  // set for offscreen targets
+    SDL_Surface* surface;        // set for offscreen targets
+    SDL_Window* softwareWindow;  // set when SDL's software renderer draws on this window's surface
     std::shared_ptr<SdlFont> font;
     std::unordered_map<std::string, SDL_Texture*> textures;
     std::unordered_map<std::string, TextEntry> texts;
@@ -97,6 +116,18 @@ private:
     std::vector<int> batchIndices;
     SDL_Texture* batchTexture = nullptr;
     uint64_t frame = 0;
+    // The picture of the first length commands of lastCommands drawn over background, of the target's
+    // size and format. Two are kept: a frame whose changes reach into the longer one may still start
+    // from the shorter, which stays while its commands do.
+    struct Layer {
+        SDL_Surface* pixels = nullptr;
+        size_t length = 0;
+        Color background;
+    };
+    Layer layers[2];
+    bool layerReuse = true;
+    size_t reused = 0;
+    std::vector<DrawCommand> lastCommands;
 };
 
 }  // namespace engine
