@@ -60,14 +60,15 @@ protected:
             for (uint32_t x = 0; x < 64; ++x)
                 pixels[y * 64 + x] = (std::min(255u, 64 + 3 * (x + y)) << 24) | ((x * 37 % 256) << 16) |
                                      ((y * 53 % 256) << 8) | ((x * y) % 256);
-        const std::string png = (dir.Path() / "atlas.png").string();
+        std::string png = (dir.Path() / "atlas.png").string();
         EXPECT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
         SDL_FreeSurface(picture);
         return png;
     }
 
     void Paint(uint32_t pixel) {
-        std::fill(scratch->Pixels(), scratch->Pixels() + 16 * 16, pixel);
+        constexpr size_t TEXELS = 16 * 16;
+        std::fill(scratch->Pixels(), scratch->Pixels() + TEXELS, pixel);
         scratch->MarkAllDirty();
     }
 
