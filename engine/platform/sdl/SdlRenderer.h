@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -65,19 +66,39 @@ private:
                 std::shared_ptr<SdlFont> font);
     // The surface SDL's software renderer draws on; nullptr for the accelerated one.
     SDL_Surface* Target() const;
-    // The count of leading commands of the list that are those of the last list, cut back to the
-    // last point outside every clip and before the first dynamic texture; 0 when there is none.
-    size_t StablePrefix(const std::vector<DrawCommand>& commands, size_t& equalRun) const;
+    // The count of leading commands worth storing the picture of: those of the last list, or changed
+    // in place over a small area, cut back to the last point outside every clip and before the first
+    // dynamic texture; 0 when there is none. equalRun is the count of leading commands unchanged.
+    size_t StablePrefix(const std::vector<DrawCommand>& commands, int width, int height, size_t& equalRun);
     struct Layer;
     // Stores the target's pixels as the picture of the first length commands.
     void StoreLayer(Layer& layer, SDL_Surface* target, size_t length, Color background);
     void DrawCommandAt(const DrawCommand& command);
+    // The pixels a mesh or text may touch (empty for nothing); false for a clip.
+    bool Bounds(const DrawCommand& command, SDL_Rect& out);
+    // The area that the changes since the last frame in the first length commands cover; false when
+    // they cannot be mended in place: a clip or a dynamic texture changed, a command came or went,
+    // or the area is half the screen or more.
+    bool ChangedArea(const std::vector<DrawCommand>& commands, size_t length, int width, int height,
+                     SDL_Rect& area);
+    // What drawing commands [begin, end) costs, roughly: the pixels of their bounds on the screen,
+    // weighted by how SDL fills them; with touching, only of those that touch it.
+    int64_t DrawnPixels(const std::vector<DrawCommand>& commands, size_t begin, size_t end,
+                        const SDL_Rect* touching);
+    // Starts the frame from a picture brought up to the commands: inside the area, the picture's
+    // commands that touch it are drawn again, whole, over the background; outside it, the picture
+    // is already right.
+    void MendLayer(Layer& layer, SDL_Surface* target, const std::vector<DrawCommand>& commands,
+                   const SDL_Rect& area, Color background);
     SDL_Texture* Texture(const std::string& path);
     // The streaming texture of a live dynamic texture, brought up to date; nullptr when it is gone.
     SDL_Texture* Dynamic(const std::string& name);
     // Destroys the streaming textures whose dynamic texture is gone.
     void DropGoneDynamicTextures();
     void DrawMesh(const DrawCommand& command);
+    struct TextEntry;
+    // The command's text rendered (once, then kept), or nullptr when it draws nothing.
+    TextEntry* RenderedText(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void ApplyClip();
     // Draws the meshes gathered since the last flush.

@@ -24,6 +24,8 @@ struct Scene {
     // The tint of the first command, the backdrop.
     Color backdropTint{1, 1, 1, 1};
     std::string title = "Score 100";
+    // The panel's colour.
+    Color panel{1, 1, 1, 0.9f};
     float clipWidth = 120;
     // The colour of the quad inside both clips.
     Color inner{1, 0.2f, 0.2f, 0.5f};
@@ -83,7 +85,7 @@ protected:
         DrawList list;
         Rect(list, atlas, -10, -20, WIDTH + 20, HEIGHT + 40, {0.05f, 0.05f}, {0.95f, 0.9f},
              scene.backdropTint);
-        Rect(list, atlas, 20, 60, 200, 180, {0.2f, 0.1f}, {0.6f, 0.7f}, Color{1, 1, 1, 0.9f});
+        Rect(list, atlas, 20, 60, 200, 180, {0.2f, 0.1f}, {0.6f, 0.7f}, scene.panel);
         list.AddText(scene.title, 10, 10, 220, 40, 20, Color{1, 1, 0.8f, 1}, TextAlign::MiddleCenter, false);
         list.PushClip(20, 80, scene.clipWidth, 120);
         Rect(list, atlas, 0, 70, 240, 60, {0, 0.5f}, {1, 0.8f}, Color{0.8f, 0.9f, 1, 0.8f});
@@ -211,6 +213,45 @@ TEST_F(SdlLayerReuseTest, OnlyUnchangedLeadingCommandsOutsideClipsAndBeforeDynam
     EXPECT_EQ(reusing->ReadPixels(), full->ReadPixels());
     EXPECT_LE(reusing->ReusedCommands(), 2u);
     EXPECT_LT(reusing->ReusedCommands(), commands);
+}
+
+TEST_F(SdlLayerReuseTest, AFewChangedLeadingCommandsAreDrawnAgainWhereTheyWereAndWhereTheyAre) {
+    struct Step {
+        const char* what;
+        void (*change)(Scene&);
+        size_t reused;
+    };
+    const Step steps[] = {
+        {"the first frame", [](Scene&) {}, 0},
+        {"the same frame: stored", [](Scene&) {}, 0},
+        {"reused", [](Scene&) {}, 9},
+        {"a text changing", [](Scene& s) { s.title = "Score 250"; }, 9},
+        {"a text of another width", [](Scene& s) { s.title = "Score 250 000 000"; }, 9},
+        {"a text emptied", [](Scene& s) { s.title = ""; }, 9},
+        {"a text back", [](Scene& s) { s.title = "Score 7"; }, 9},
+        {"a panel's colour",
+         [](Scene& s) {
+             s.panel = Color{0.5f, 1, 0.5f, 0.6f};
+         },
+         9},
+        {"a colour inside the clips",
+         [](Scene& s) {
+             s.inner = Color{0, 0, 1, 0.3f};
+         },
+         9},
+        {"a clip: drawn again", [](Scene& s) { s.clipWidth = 60; }, 0},
+        {"the whole backdrop: drawn again",
+         [](Scene& s) {
+             s.backdropTint = Color{1, 1, 0.5f, 1};
+         },
+         0},
+    };
+    Scene scene;
+    for (const Step& step : steps) {
+        step.change(scene);
+        EXPECT_EQ(DrawBoth(scene), std::nullopt) << step.what;
+        EXPECT_EQ(reusing->ReusedCommands(), step.reused) << step.what;
+    }
 }
 
 TEST_F(SdlLayerReuseTest, AChangeInTheLongerPictureStillStartsFromTheShorterOne) {
