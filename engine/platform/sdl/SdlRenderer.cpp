@@ -67,12 +67,12 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 // Copies the pixels of a rectangle, or of all but it, between surfaces of one size and format.
 void CopyRect(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r) {
-    const int bytes = from->format->BytesPerPixel;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        std::memcpy(
-            static_cast<Uint8*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch + r.x * bytes,
-            static_cast<const Uint8*>(from->pixels) + static_cast<ptrdiff_t>(y) * from->pitch + r.x * bytes,
-            static_cast<size_t>(r.w) * bytes);
+    const ptrdiff_t bytes = from->format->BytesPerPixel;
+    const ptrdiff_t left = r.x * bytes;
+    for (ptrdiff_t y = r.y; y < r.y + r.h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch + left,
+                    static_cast<const Uint8*>(from->pixels) + y * from->pitch + left,
+                    static_cast<size_t>(r.w * bytes));
 }
 
 void CopyOutside(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r) {

@@ -69,7 +69,7 @@ protected:
     }
 
     void Paint(uint32_t pixel) {
-        constexpr size_t TEXELS = 16 * 16;
+        constexpr size_t TEXELS = size_t{16} * 16;
         std::fill(scratch->Pixels(), scratch->Pixels() + TEXELS, pixel);
         scratch->MarkAllDirty();
     }
