@@ -3,7 +3,6 @@
 // clears create once the pools are warm.
 #include "app/UiAccess.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -11,8 +10,6 @@
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/FontMetrics.h"
-#include "frame/UIManager.h"
 #include "puzzle/Block.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/ClickGamePlayView.h"
@@ -21,7 +18,7 @@
 #include "puzzle/TileMapping.h"
 
 #include "bench/AllocationCounter.h"
-#include "bench/BootedModule.h"
+#include "bench/BootedPuzzle.h"
 #include "bench/RunnerProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -41,18 +38,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using pim_bench::AllocationCount;
+using pim_bench::BootedPuzzle;
+using pim_bench::FRAME;
+using pim_bench::Rows;
 using pim_bench::Scratch;
+using Assets = pim_bench::PuzzleAssets;
 using namespace Quillon::Game::Common;
 
-constexpr double FRAME = 1.0 / 60.0;
-// The entrance opens the puzzle view well within this much game time.
-constexpr double LONGEST_BOOT = 5;
 constexpr int BOARD = 10;
 
-// A board of BOARD × BOARD blocks, rows of block kinds '1' … '5'.
-using Rows = std::vector<std::string>;
-
-Rows OneColourBoard() { return Rows(BOARD, std::string(BOARD, '1')); }
+Rows OneColourBoard() { return pim_bench::OneColourBoard(BOARD, BOARD); }
 
 // Kind (x + 2y) mod 5 (0 is Block1): neighbours across differ by 1, above and below by 2, so no
 // two touching blocks are of one kind.
@@ -65,90 +60,6 @@ Rows BoardWithoutGroups() {
             rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = static_cast<char>('1' + PatternKind(x, y));
     return rows;
 }
-
-// A level file of plain blocks, as the level files ship.
-std::string LevelText(const Rows& rows) {
-    std::string tiles;
-    for (const std::string& row : rows)
-        for (const char kind : row) {
-            if (!tiles.empty()) tiles += ",";
-            tiles +=
-                R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block)" + std::string(1, kind) + "\"}";
-        }
-    return R"({"id": 1, "width": )" + std::to_string(rows.front().size()) + R"(, "height": )" +
-           std::to_string(rows.size()) + R"(, "tiles": [)" + tiles + "]}";
-}
-
-// A copy of the shipped assets whose level 1 is the given board (the shipped one when rows is
-// empty). Copied once per benchmark: the module is booted over it as often as needed.
-class Assets {
-public:
-    explicit Assets(const Rows& rows) {
-        if (rows.empty()) {
-            root = PIM_BENCH_ASSETS;
-            return;
-        }
-        root = scratch.Path() / "assets";
-        fs::copy(PIM_BENCH_ASSETS, root, fs::copy_options::recursive);
-        std::ofstream(root / "Levels" / "1.json") << LevelText(rows);
-    }
-    const fs::path& Root() const { return root; }
-
-private:
-    Scratch scratch;
-    fs::path root;
-};
-
-// The module booted as the runner boots it, headless at the design resolution on the virtual
-// clock, with the puzzle view open on level 1 and its blocks shown. The log stays quiet.
-class BootedPuzzle {
-public:
-    BootedPuzzle(const Assets& assets, std::shared_ptr<engine::SdlFont> uiFont) : font(std::move(uiFont)) {
-        if (font) engine::FontMetrics::Install(font);
-        module = std::make_unique<pim_bench::BootedModule>(assets.Root(), app::Options{});
-        if (module->WaitForView(ClickGamePlayView::VIEW_NAME, LONGEST_BOOT, 0.5)) view = OpenView();
-    }
-    ~BootedPuzzle() {
-        module.reset();
-        engine::FontMetrics::Install(nullptr);
-    }
-    BootedPuzzle(const BootedPuzzle&) = delete;
-    BootedPuzzle& operator=(const BootedPuzzle&) = delete;
-
-    // The open puzzle view with a started board, or nullptr.
-    ClickGamePlayView* View() const { return view && view->gameStarted ? view : nullptr; }
-
-    // The element of a cell of the open board, or nullptr.
-    engine::SceneObject* Cell(int x, int y) const {
-        if (!view || x < 0 || y < 0) return nullptr;
-        const size_t index =
-            static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(view->levelConfig.width);
-        return index < view->tileEntities.size() ? view->tileEntities[index].Get() : nullptr;
-    }
-
-    // A finger's tap on the element of a cell, as the script's tap-cell makes it.
-    bool TapCell(int x, int y) const {
-        const engine::SceneObject* element = Cell(x, y);
-        const auto rect = element ? app::ui_access::ScreenRect(*element) : std::nullopt;
-        if (!rect) return false;
-        const engine::Vec2 centre{(*rect)[0] + (*rect)[2] / 2, (*rect)[1] + (*rect)[3] / 2};
-        app::ui_access::PointerDown(centre, 0);
-        engine::MainLoop::Instance().Step(FRAME);
-        app::ui_access::PointerUp(centre, 0);
-        engine::MainLoop::Instance().Step(FRAME);
-        return true;
-    }
-
-private:
-    static ClickGamePlayView* OpenView() {
-        Pim::BaseUI* open = Pim::UIManager::Instance().GetView(ClickGamePlayView::VIEW_NAME);
-        return open && open->IsOpened() ? dynamic_cast<ClickGamePlayView*>(open) : nullptr;
-    }
-
-    std::shared_ptr<engine::SdlFont> font;
-    std::unique_ptr<pim_bench::BootedModule> module;
-    ClickGamePlayView* view = nullptr;
-};
 
 // One tap of a planned play: the cell and the layers of its group.
 struct PlannedTap {

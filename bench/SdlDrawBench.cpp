@@ -40,6 +40,9 @@ void OffscreenDrawOf200Elements(benchmark::State& state) {
                          Color{1, 1, 1, 1}, TextAlign::MiddleCenter, false);
         }
     }
+    // Every command drawn each time: a list unchanged from the last frame would otherwise be copied
+    // from the renderer's stored picture (PuzzleDrawBench times that).
+    renderer->SetLayerReuse(false);
     renderer->Draw(list, Color{0, 0, 0, 1});  // the first frame renders and caches the texts
     for (auto _ : state) renderer->Draw(list, Color{0, 0, 0, 1});
     state.counters["commands"] = static_cast<double>(list.Size());

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -23,6 +24,68 @@ constexpr size_t TEXT_CACHE_LIMIT = 512;
 constexpr float LONGEST_TURNED_EDGE = 128;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Copies the pixels of one surface onto another of the same size and format, row by row.
+void CopyPixels(const SDL_Surface* from, SDL_Surface* to) {
+    const size_t row = static_cast<size_t>(from->w) * from->format->BytesPerPixel;
+    for (int y = 0; y < from->h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + static_cast<ptrdiff_t>(y) * from->pitch, row);
+}
+
+bool SameShape(const SDL_Surface* a, const SDL_Surface* b) {
+    return a && b && a->w == b->w && a->h == b->h && a->format->format == b->format->format;
+}
+
+int WrapWidth(const DrawCommand& command) {
+    return command.wrap ? std::max(1, static_cast<int>(std::lround(command.w))) : 0;
+}
+
+// The rendered text a command draws, by what shapes it.
+std::string TextKey(const DrawCommand& command) {
+    return std::to_string(std::lround(command.fontSize)) + "|" + std::to_string(WrapWidth(command)) + "|" +
+           std::to_string(static_cast<int>(command.align)) + "|" + command.text;
+}
+
+// Where a rendered text of that size goes in its command's rectangle, on whole pixels.
+SDL_FRect TextPlace(const DrawCommand& command, int w, int h) {
+    const int column = static_cast<int>(command.align) % 3;
+    const int row = static_cast<int>(command.align) / 3;
+    const auto width = static_cast<float>(w);
+    const auto height = static_cast<float>(h);
+    const float x = command.x + (column == 0 ? 0 : column == 1 ? (command.w - width) / 2 : command.w - width);
+    const float y = command.y + (row == 0 ? 0 : row == 1 ? (command.h - height) / 2 : command.h - height);
+    return {std::round(x), std::round(y), width, height};
+}
+
+// The smallest rectangle holding both; an empty one holds nothing.
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// Copies the pixels of a rectangle, or of all but it, between surfaces of one size and format.
+void CopyRect(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r) {
+    const ptrdiff_t bytes = from->format->BytesPerPixel;
+    const ptrdiff_t left = r.x * bytes;
+    for (ptrdiff_t y = r.y; y < r.y + r.h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch + left,
+                    static_cast<const Uint8*>(from->pixels) + y * from->pitch + left,
+                    static_cast<size_t>(r.w * bytes));
+}
+
+void CopyOutside(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r) {
+    const int w = from->w;
+    const SDL_Rect bands[4] = {{0, 0, w, r.y},
+                               {0, r.y + r.h, w, from->h - r.y - r.h},
+                               {0, r.y, r.x, r.h},
+                               {r.x + r.w, r.y, w - r.x - r.w, r.h}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) CopyRect(from, to, band);
+}
 
 }  // namespace
 
@@ -39,7 +102,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, std::move(font)));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, std::move(font)));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, std::shared_ptr<SdlFont> font,
@@ -51,17 +114,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, st
         // Without this, SDL would present the software surface through a GL texture, loading the
         // whole GL driver stack for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Unbatched, as the offscreen renderer is: SDL's software renderer runs a batch of a busy
+        // frame's geometry many times slower than the same calls made one by one.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         Log::Error(std::string("Window renderer failed: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, std::move(font)));
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, software ? window : nullptr, std::move(font)));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, std::shared_ptr<SdlFont> uiFont)
-    : renderer(sdlRenderer), surface(target), font(std::move(uiFont)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, SDL_Surface* target, SDL_Window* window,
+                         std::shared_ptr<SdlFont> uiFont)
+    : renderer(sdlRenderer), surface(target), softwareWindow(window), font(std::move(uiFont)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -74,6 +144,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [name, entry] : dynamicTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer);
+    for (Layer& layer : layers)
+        if (layer.pixels) SDL_FreeSurface(layer.pixels);
     if (surface) SDL_FreeSurface(surface);
 }
 
@@ -234,42 +306,139 @@ void SdlRenderer::DropGoneDynamicTextures() {
     }
 }
 
+void SdlRenderer::SetLayerReuse(bool on) {
+    layerReuse = on;
+    for (Layer& layer : layers) layer.length = 0;
+}
+
+SDL_Surface* SdlRenderer::Target() const {
+    if (surface) return surface;
+    // The software renderer draws on the window's surface, which SDL replaces when the window
+    // changes size; asking again returns the current one.
+    return softwareWindow ? SDL_GetWindowSurface(softwareWindow) : nullptr;
+}
+
+size_t SdlRenderer::StablePrefix(const std::vector<DrawCommand>& commands, int width, int height,
+                                 size_t& equalRun) {
+    size_t equalStable = 0;
+    size_t mendable = 0;
+    int depth = 0;
+    bool equal = true;
+    equalRun = 0;
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_Rect mendableArea{0, 0, 0, 0};
+    const SDL_Rect screen{0, 0, width, height};
+    const size_t common = std::min(commands.size(), lastCommands.size());
+    for (size_t i = 0; i < common; ++i) {
+        const DrawCommand& command = commands[i];
+        const DrawCommand& before = lastCommands[i];
+        // A dynamic texture's pixels change under an unchanged command.
+        if (DynamicTexture::IsDynamicName(command.texture)) break;
+        if (command != before) {
+            // Changed in place over a small area, the next frame may still mend it.
+            equal = false;
+            SDL_Rect was;
+            SDL_Rect is;
+            SDL_Rect changed;
+            if (command.kind != before.kind || !Bounds(before, was) || !Bounds(command, is)) break;
+            area = Union(area, Union(was, is));
+            if (SDL_IntersectRect(&area, &screen, &changed) &&
+                static_cast<int64_t>(changed.w) * changed.h * 4 > static_cast<int64_t>(width) * height)
+                break;
+        }
+        if (equal) equalRun = i + 1;
+        if (command.kind == DrawCommand::Kind::PushClip) ++depth;
+        else if (command.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
+        if (depth != 0) continue;
+        if (equal) equalStable = i + 1;
+        mendable = i + 1;
+        mendableArea = area;
+    }
+    // Past the unchanged commands only when mending the changes as they are now would fill fewer
+    // pixels than drawing those commands.
+    if (mendable > equalStable && !SDL_RectEmpty(&mendableArea) &&
+        DrawnPixels(commands, 0, mendable, &mendableArea) <
+            DrawnPixels(commands, equalStable, mendable, nullptr))
+        return mendable;
+    return equalStable;
+}
+
+void SdlRenderer::StoreLayer(Layer& layer, SDL_Surface* target, size_t length, Color background) {
+    Flush();
+    SDL_RenderFlush(renderer);
+    if (!SameShape(layer.pixels, target)) {
+        if (layer.pixels) SDL_FreeSurface(layer.pixels);
+        layer.pixels = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, target->format->BitsPerPixel,
+                                                      target->format->format);
+        if (!layer.pixels) {
+            layer.length = 0;
+            return;
+        }
+    }
+    CopyPixels(target, layer.pixels);
+    layer.length = length;
+    layer.background = background;
+}
+
 void SdlRenderer::Draw(const DrawList& list, Color background) {
     ++frame;
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
-                           Channel(background.a));
-    SDL_RenderClear(renderer);
-    for (const DrawCommand& command : list.Commands()) {
-        switch (command.kind) {
-            case DrawCommand::Kind::Mesh: DrawMesh(command); break;
-            case DrawCommand::Kind::Text:
-                Flush();
-                DrawText(command);
-                break;
-            case DrawCommand::Kind::PushClip: {
-                Flush();
-                Clip clip{command.x, command.y, command.w, command.h};
-                if (!clips.empty()) {
-                    const Clip& outer = clips.back();
-                    const float x0 = std::max(clip.x, outer.x);
-                    const float y0 = std::max(clip.y, outer.y);
-                    const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
-                    const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
-                    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-                }
-                clips.push_back(clip);
-                ApplyClip();
-                break;
-            }
-            case DrawCommand::Kind::PopClip:
-                Flush();
-                if (!clips.empty()) clips.pop_back();
-                ApplyClip();
-                break;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    SDL_Surface* target = layerReuse ? Target() : nullptr;
+    size_t equalRun = 0;
+    const size_t stable = target ? StablePrefix(commands, target->w, target->h, equalRun) : 0;
+    const auto valid = [&](const Layer& layer) {
+        return target && layer.length > 0 && background == layer.background &&
+               SameShape(layer.pixels, target);
+    };
+    // The longest picture whose commands are all unchanged, unless a longer one's few changes can be
+    // mended in place.
+    Layer* from = nullptr;
+    for (Layer& layer : layers)
+        if (valid(layer) && layer.length <= equalRun && (!from || layer.length > from->length)) from = &layer;
+    Layer* mend = nullptr;
+    SDL_Rect area{0, 0, 0, 0};
+    for (Layer& layer : layers) {
+        SDL_Rect changed;
+        const size_t longest = std::max(from ? from->length : 0, mend ? mend->length : 0);
+        if (!valid(layer) || layer.length <= longest ||
+            !ChangedArea(commands, layer.length, target->w, target->h, changed))
+            continue;
+        // Mended only when that fills fewer pixels than drawing its commands after the other picture.
+        const size_t start = from ? from->length : 0;
+        if (DrawnPixels(commands, 0, layer.length, &changed) <
+            DrawnPixels(commands, start, layer.length, nullptr)) {
+            mend = &layer;
+            area = changed;
         }
     }
+    for (Layer& layer : layers)
+        if (&layer != from && &layer != mend && !(valid(layer) && layer.length <= equalRun)) layer.length = 0;
+    if (mend) {
+        MendLayer(*mend, target, commands, area, background);
+        from = mend;
+    } else if (from) {
+        // The picture holds the clear and the leading commands, drawn outside every clip.
+        SDL_RenderFlush(renderer);
+        CopyPixels(from->pixels, target);
+    } else {
+        SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
+                               Channel(background.a));
+        SDL_RenderClear(renderer);
+    }
+    reused = from ? from->length : 0;
+    // The leading commands unchanged since the last frame are likely to stay: their picture is
+    // stored once they are drawn. The first picture is kept while its commands stay; the second
+    // follows the longest run of unchanged commands.
+    Layer* store = nullptr;
+    if (stable > reused) store = layers[0].length == 0 ? &layers[0] : &layers[1];
+    for (size_t i = reused; i < commands.size(); ++i) {
+        if (store && i == stable) StoreLayer(*store, target, stable, background);
+        DrawCommandAt(commands[i]);
+    }
+    if (store && stable == commands.size()) StoreLayer(*store, target, stable, background);
+    lastCommands = commands;
     Flush();
     DropGoneDynamicTextures();
     if (texts.size() > TEXT_CACHE_LIMIT) {
@@ -280,6 +449,131 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
             SDL_DestroyTexture(texts[byAge[i].second].texture);
             texts.erase(byAge[i].second);
         }
+    }
+}
+
+bool SdlRenderer::Bounds(const DrawCommand& command, SDL_Rect& out) {
+    out = {0, 0, 0, 0};
+    if (command.kind == DrawCommand::Kind::Text) {
+        const TextEntry* entry = RenderedText(command);
+        if (!entry || !entry->texture) return true;
+        const SDL_FRect place = TextPlace(command, entry->width, entry->height);
+        out = {static_cast<int>(place.x) - 1, static_cast<int>(place.y) - 1, entry->width + 2,
+               entry->height + 2};
+        return true;
+    }
+    if (command.kind != DrawCommand::Kind::Mesh) return false;
+    if (command.vertices.empty() || command.indices.empty()) return true;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const DrawVertex& v : command.vertices) {
+        x0 = std::min(x0, std::round(v.position.x));
+        y0 = std::min(y0, std::round(v.position.y));
+        x1 = std::max(x1, std::round(v.position.x));
+        y1 = std::max(y1, std::round(v.position.y));
+    }
+    // A pixel beyond the corners on every side, and no further than the screen's reach.
+    constexpr float REACH = 1 << 20;
+    x0 = std::clamp(x0 - 1, -REACH, REACH);
+    y0 = std::clamp(y0 - 1, -REACH, REACH);
+    x1 = std::clamp(x1 + 2, -REACH, REACH);
+    y1 = std::clamp(y1 + 2, -REACH, REACH);
+    if (!(x0 < x1 && y0 < y1)) return false;  // not a number
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    return true;
+}
+
+bool SdlRenderer::ChangedArea(const std::vector<DrawCommand>& commands, size_t length, int width, int height,
+                              SDL_Rect& area) {
+    if (length > commands.size() || length > lastCommands.size()) return false;
+    area = {0, 0, 0, 0};
+    for (size_t i = 0; i < length; ++i) {
+        const DrawCommand& before = lastCommands[i];
+        const DrawCommand& now = commands[i];
+        if (before == now) continue;
+        if (before.kind != now.kind || DynamicTexture::IsDynamicName(now.texture)) return false;
+        SDL_Rect was;
+        SDL_Rect is;
+        if (!Bounds(before, was) || !Bounds(now, is)) return false;
+        area = Union(area, Union(was, is));
+    }
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_Rect onScreen{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&area, &screen, &onScreen)) onScreen = {0, 0, 0, 0};
+    area = onScreen;
+    return static_cast<int64_t>(area.w) * area.h * 2 < static_cast<int64_t>(width) * height;
+}
+
+int64_t SdlRenderer::DrawnPixels(const std::vector<DrawCommand>& commands, size_t begin, size_t end,
+                                 const SDL_Rect* touching) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const SDL_Rect screen{0, 0, w, h};
+    int64_t pixels = 0;
+    for (size_t i = begin; i < end && i < commands.size(); ++i) {
+        SDL_Rect bounds;
+        SDL_Rect shown;
+        if (!Bounds(commands[i], bounds) || (touching && !SDL_HasIntersection(&bounds, touching))) continue;
+        // SDL copies a lone quad as a rectangle; other meshes it fills triangle by triangle, about
+        // four times slower per pixel.
+        const int64_t weight =
+            commands[i].kind == DrawCommand::Kind::Mesh && commands[i].vertices.size() > 4 ? 4 : 1;
+        if (SDL_IntersectRect(&bounds, &screen, &shown)) pixels += weight * shown.w * shown.h;
+    }
+    return pixels;
+}
+
+void SdlRenderer::MendLayer(Layer& layer, SDL_Surface* target, const std::vector<DrawCommand>& commands,
+                            const SDL_Rect& area, Color background) {
+    SDL_RenderFlush(renderer);
+    CopyPixels(layer.pixels, target);
+    if (area.w <= 0 || area.h <= 0) return;
+    // As the clear at the start of a frame fills the target.
+    SDL_FillRect(target, &area,
+                 SDL_MapRGBA(target->format, Channel(background.r), Channel(background.g),
+                             Channel(background.b), Channel(background.a)));
+    // Drawn whole, as in a full frame: SDL's clipped scaled copies sample otherwise than unclipped ones.
+    for (size_t i = 0; i < layer.length; ++i) {
+        const DrawCommand& command = commands[i];
+        SDL_Rect bounds;
+        const bool clip =
+            command.kind == DrawCommand::Kind::PushClip || command.kind == DrawCommand::Kind::PopClip;
+        if (clip || !Bounds(command, bounds) || SDL_HasIntersection(&bounds, &area)) DrawCommandAt(command);
+    }
+    Flush();
+    SDL_RenderFlush(renderer);
+    // What was drawn beyond the area is put back, and the picture takes the area.
+    CopyOutside(layer.pixels, target, area);
+    CopyRect(target, layer.pixels, area);
+}
+
+void SdlRenderer::DrawCommandAt(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Mesh: DrawMesh(command); break;
+        case DrawCommand::Kind::Text:
+            Flush();
+            DrawText(command);
+            break;
+        case DrawCommand::Kind::PushClip: {
+            Flush();
+            Clip clip{command.x, command.y, command.w, command.h};
+            if (!clips.empty()) {
+                const Clip& outer = clips.back();
+                const float x0 = std::max(clip.x, outer.x);
+                const float y0 = std::max(clip.y, outer.y);
+                const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+                const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+                clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            clips.push_back(clip);
+            ApplyClip();
+            break;
+        }
+        case DrawCommand::Kind::PopClip:
+            Flush();
+            if (!clips.empty()) clips.pop_back();
+            ApplyClip();
+            break;
     }
 }
 
@@ -377,14 +671,12 @@ void SdlRenderer::Flush() {
     batchTexture = nullptr;
 }
 
-void SdlRenderer::DrawText(const DrawCommand& command) {
-    if (command.text.empty() || !font || command.color.a <= 0) return;
+SdlRenderer::TextEntry* SdlRenderer::RenderedText(const DrawCommand& command) {
+    if (command.text.empty() || !font || command.color.a <= 0) return nullptr;
     TTF_Font* ttf = font->At(command.fontSize);
-    if (!ttf) return;
-    const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::lround(command.w))) : 0;
-    const std::string key = std::to_string(std::lround(command.fontSize)) + "|" + std::to_string(wrapWidth) +
-                            "|" + std::to_string(static_cast<int>(command.align)) + "|" + command.text;
-    auto found = texts.find(key);
+    if (!ttf) return nullptr;
+    const int wrapWidth = WrapWidth(command);
+    auto found = texts.find(TextKey(command));
     if (found == texts.end()) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* rendered = nullptr;
@@ -406,23 +698,20 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
             entry.height = rendered->h;
             SDL_FreeSurface(rendered);
         }
-        found = texts.emplace(key, entry).first;
+        found = texts.emplace(TextKey(command), entry).first;
     }
-    TextEntry& entry = found->second;
-    entry.lastUsed = frame;
-    if (!entry.texture) return;
-    const int column = static_cast<int>(command.align) % 3;
-    const int row = static_cast<int>(command.align) / 3;
-    const auto width = static_cast<float>(entry.width);
-    const auto height = static_cast<float>(entry.height);
-    const float x = command.x + (column == 0 ? 0 : column == 1 ? (command.w - width) / 2 : command.w - width);
-    const float y = command.y + (row == 0 ? 0 : row == 1 ? (command.h - height) / 2 : command.h - height);
-    SDL_SetTextureColorMod(entry.texture, Channel(command.color.r), Channel(command.color.g),
+    found->second.lastUsed = frame;
+    return &found->second;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    const TextEntry* entry = RenderedText(command);
+    if (!entry || !entry->texture) return;
+    SDL_SetTextureColorMod(entry->texture, Channel(command.color.r), Channel(command.color.g),
                            Channel(command.color.b));
-    SDL_SetTextureAlphaMod(entry.texture, Channel(command.color.a));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(entry.width),
-                        static_cast<float>(entry.height)};
-    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
+    SDL_SetTextureAlphaMod(entry->texture, Channel(command.color.a));
+    const SDL_FRect dst = TextPlace(command, entry->width, entry->height);
+    SDL_RenderCopyF(renderer, entry->texture, nullptr, &dst);
 }
 
 void SdlRenderer::Present() {

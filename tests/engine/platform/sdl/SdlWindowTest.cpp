@@ -90,6 +90,34 @@ TEST(SdlWindowTest, AWindowForTheSoftwareRendererNeedsNoGlAndIsDrawnBySoftware) 
     EXPECT_EQ(renderer->Width(), 90);
 }
 
+TEST(SdlWindowTest, AfterAResizeTheWindowsFrameIsTheWholeFrameAtItsNewSize) {
+    ScopedEnvironment env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    engine::SdlWindow window("test", 90, 160, false);
+    ASSERT_TRUE(window.Valid()) << window.Error();
+    auto renderer = engine::SdlRenderer::CreateForWindow(window.Handle(), nullptr, false);
+    ASSERT_NE(renderer, nullptr);
+    engine::DrawList list;
+    const engine::Vec2 backdrop[4] = {{0, 0}, {200, 0}, {200, 250}, {0, 250}};
+    list.AddQuad("", backdrop, {0, 0}, {1, 1}, engine::Color{0.2f, 0.6f, 0.3f, 1});
+    const engine::Vec2 badge[4] = {{70, 120}, {110, 120}, {110, 190}, {70, 190}};
+    list.AddQuad("", badge, {0, 0}, {1, 1}, engine::Color{1, 0.5f, 0, 0.6f});
+    const engine::Color background{0, 0, 0.3f, 1};
+    for (int i = 0; i < 3; ++i) renderer->Draw(list, background);
+    ASSERT_GT(renderer->ReusedCommands(), 0u) << "the frame before the resize started from its picture";
+
+    SDL_SetWindowSize(window.Handle(), 120, 200);
+    ASSERT_EQ(renderer->Width(), 120);
+    renderer->Draw(list, background);
+    EXPECT_EQ(renderer->ReusedCommands(), 0u);
+    auto reference = engine::SdlRenderer::CreateOffscreen(120, 200, nullptr);
+    ASSERT_NE(reference, nullptr);
+    reference->Draw(list, background);
+    EXPECT_EQ(renderer->ReadPixels(), reference->ReadPixels());
+    renderer->Draw(list, background);
+    EXPECT_EQ(renderer->ReadPixels(), reference->ReadPixels());
+}
+
 TEST(SdlWindowTest, AWindowOpensHiddenAndAppearsWhenShown) {
     ScopedEnvironment env;
     env.Set("SDL_VIDEODRIVER", "offscreen");
