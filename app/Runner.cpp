@@ -4,6 +4,7 @@
 #include "app/FramePacing.h"
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
+#include "app/PresentPacing.h"
 #include "app/PuzzleScript.h"
 #include "app/ScratchScript.h"
 #include "app/SlotScript.h"
@@ -289,7 +290,10 @@ int Runner::RunWindowed() {
         lastFrame = frameTime;
         inputSinceFrame = false;
         Step(slept ? elapsed : std::min(elapsed, MAXIMUM_CATCH_UP));
-        DrawWindow(false);
+        // While a load runs its frames back to back, the window shows one of them a frame period.
+        if (PresentsNow(
+                {secondsSince(lastPresent), FrameSeconds(), loop.HasUnpacedWork(), quit || !windowShown}))
+            DrawWindow(false);
         if (quit && UntilShownReached()) AnnounceShown();
         if (!soundOpened && !quit && FirstViewShown()) OpenSoundDevice();
     }
@@ -343,6 +347,7 @@ void Runner::DrawWindow(bool force) {
         windowShown = true;
     }
     windowRenderer->Present();
+    lastPresent = SteadyClock::now();
     ++framesPresented;
 }
 

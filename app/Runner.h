@@ -98,6 +98,7 @@ private:
     bool windowShown = false;
     int framesPresented = 0;
     SteadyClock::time_point windowOpened;
+    SteadyClock::time_point lastPresent;
     bool soundOpened = false;
     SteadyClock::time_point lastFrame;
 };

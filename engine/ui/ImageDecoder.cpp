@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -49,18 +51,22 @@ struct DecoderState {
     ImageDecoder::Store store;
     ImageDecoder::Ahead ahead = ImageDecoder::Ahead::Never;
     std::unordered_map<std::string, Entry> cache;
-    std::unique_ptr<WorkerThread> worker;
-    // Decodes waiting for the worker, which takes the next only once the last one is collected:
-    // at most one decoded picture waits beside the textures at any time.
+    // One decode per worker at a time; a worker takes the next only once its last one is
+    // collected, so at most one decoded picture per worker waits beside the textures.
+    std::vector<std::unique_ptr<WorkerThread>> workers;
+    std::vector<std::shared_ptr<Job>> running;
     std::deque<std::shared_ptr<Job>> queued;
-    std::shared_ptr<Job> running;
 };
+
+// Two workers where the machine has a core for each beside the main thread's, else one: the
+// pictures of a loading screen decode side by side while the first of them is uploaded.
+size_t WorkerCount() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
 DecoderState& State() {
     static DecoderState& state = []() -> DecoderState& {
         static DecoderState s;
         Services::Register("engine.ui.ImageDecoder", [] {
-            s.worker.reset();  // waits for the decode running, if any
+            s.workers.clear();  // waits for the decodes running, if any
             s = DecoderState{};
         });
         return s;
@@ -150,16 +156,25 @@ void RunJob(Job& job) {
 
 void Collect(const std::shared_ptr<Job>& job, bool toStore);
 
-// Hands the next queued decode to the worker when it has none.
+// Hands the next queued decodes to the workers that have none.
 void StartNext() {
     auto& state = State();
-    while (!state.running && !state.queued.empty()) {
-        std::shared_ptr<Job> job = std::move(state.queued.front());
-        state.queued.pop_front();
-        if (job->claimed) continue;  // decoded already by a caller that could not wait
-        state.running = job;
-        if (!state.worker) state.worker = std::make_unique<WorkerThread>();
-        state.worker->Run([job] {
+    if (state.running.empty()) {
+        state.running.resize(WorkerCount());
+        state.workers.resize(state.running.size());
+    }
+    for (size_t slot = 0; slot < state.running.size(); ++slot) {
+        if (state.running[slot]) continue;
+        std::shared_ptr<Job> job;
+        while (!job && !state.queued.empty()) {
+            job = std::move(state.queued.front());
+            state.queued.pop_front();
+            if (job->claimed) job.reset();  // decoded already by a caller that could not wait
+        }
+        if (!job) return;
+        state.running[slot] = job;
+        if (!state.workers[slot]) state.workers[slot] = std::make_unique<WorkerThread>();
+        state.workers[slot]->Run([job] {
             if (!Claim(*job)) return;
             RunJob(*job);
             Resources::Post([job] { Collect(job, true); });
@@ -177,8 +192,11 @@ void Collect(const std::shared_ptr<Job>& job, bool toStore) {
         ~NextAfter() {
             if (due) StartNext();
         }
-    } next{state.running == job};
-    if (next.due) state.running.reset();
+    } next{false};
+    if (auto slot = std::find(state.running.begin(), state.running.end(), job); slot != state.running.end()) {
+        slot->reset();
+        next.due = true;
+    }
     auto found = state.cache.find(job->file);
     if (found == state.cache.end() || found->second.job != job) {
         if (!job->request->IsDone()) job->request->Complete(false);
