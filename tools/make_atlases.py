@@ -5,6 +5,9 @@ Each folder tools/art/NAME becomes assets/Atlas/NAME.png and assets/Atlas/NAME.j
 rendered at their own size with rsvg-convert, PNG files are taken as they are; each sprite's outer
 pixels are repeated into the padding around it. An optional
 slices.json in the folder gives nine-slice borders per sprite: {"panel": [left, bottom, right, top]}.
+An optional atlas.json gives the atlas a scale, {"scale": 0.5}: its sprites are stored at that
+fraction of their size (1 / a whole number), for pictures no screen shows sharper, such as full-screen
+backgrounds; frames and borders stay in design pixels, so the sprites lay out as before.
 
 Needs Debian's python3-pil and librsvg2-bin. Run it after changing the art; the results are committed.
 """
@@ -26,12 +29,34 @@ MAX_WIDTH = 2048
 MAX_HEIGHT = 2048
 
 
-def render(source: pathlib.Path, scratch: pathlib.Path) -> Image.Image:
+def render(source: pathlib.Path, scratch: pathlib.Path, size=None) -> Image.Image:
+    """The source at its own size, or at size (width, height)."""
     if source.suffix == ".png":
-        return Image.open(source).convert("RGBA")
+        image = Image.open(source).convert("RGBA")
+        return image if size in (None, image.size) else image.resize(size, Image.LANCZOS)
     target = scratch / (source.stem + ".png")
-    subprocess.run(["rsvg-convert", "-o", str(target), str(source)], check=True)
+    command = ["rsvg-convert", "-o", str(target)]
+    if size is not None:
+        command += ["-w", str(size[0]), "-h", str(size[1])]
+    subprocess.run(command + [str(source)], check=True)
     return Image.open(target).convert("RGBA")
+
+
+def read_scale(folder: pathlib.Path):
+    """The atlas's scale and the whole number it divides design pixels by."""
+    settings = folder / "atlas.json"
+    scale = json.loads(settings.read_text()).get("scale", 1) if settings.exists() else 1
+    divisor = round(1 / scale) if scale > 0 else 0
+    if divisor < 1 or abs(divisor * scale - 1) > 1e-9:
+        sys.exit(f"{settings}: scale {scale} is not 1 / a whole number")
+    return scale, divisor
+
+
+def scaled_size(name: str, size, divisor: int):
+    width, height = size
+    if width % divisor or height % divisor:
+        sys.exit(f"{name}: {width}x{height} does not divide by {divisor}")
+    return width // divisor, height // divisor
 
 
 def extrude(atlas: Image.Image, image: Image.Image, x: int, y: int):
@@ -87,9 +112,14 @@ def build(folder: pathlib.Path):
     slices = {}
     if (folder / "slices.json").exists():
         slices = json.loads((folder / "slices.json").read_text())
+    scale, divisor = read_scale(folder)
     with tempfile.TemporaryDirectory() as scratch:
         sources = sorted(p for p in folder.iterdir() if p.suffix in (".svg", ".png"))
-        images = {p.stem: render(p, pathlib.Path(scratch)) for p in sources}
+        # Design sizes come from the sources at their own size; the atlas holds them scaled.
+        sizes = {p.stem: render(p, pathlib.Path(scratch)).size for p in sources}
+        images = {p.stem: render(p, pathlib.Path(scratch),
+                                 None if divisor == 1 else scaled_size(p.stem, sizes[p.stem], divisor))
+                  for p in sources}
     placed, width, height = pack(images)
     atlas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     frames = []
@@ -98,13 +128,16 @@ def build(folder: pathlib.Path):
         x, y = placed[name]
         atlas.paste(image, (x, y))
         extrude(atlas, image, x, y)
-        frame = {"name": name, "x": x, "y": y, "w": image.width, "h": image.height}
+        w, h = sizes[name]
+        frame = {"name": name, "x": x * divisor, "y": y * divisor, "w": w, "h": h}
         if name in slices:
             frame["border"] = slices[name]
         frames.append(frame)
     OUT.mkdir(parents=True, exist_ok=True)
     atlas.save(OUT / (folder.name + ".png"), optimize=True)
     description = {"texture": folder.name + ".png", "frames": frames}
+    if divisor != 1:
+        description = {"texture": folder.name + ".png", "scale": scale, "frames": frames}
     (OUT / (folder.name + ".json")).write_text(json.dumps(description, indent=1, ensure_ascii=False) + "\n")
     print(f"Atlas/{folder.name}: {len(frames)} sprites, {width}x{height}")
 

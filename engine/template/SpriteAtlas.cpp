@@ -7,6 +7,7 @@
 #include "engine/template/Record.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -37,12 +38,17 @@ struct AtlasFrame {
 
 struct AtlasHeader {
     std::string texture;
+    float scale = 1;
 
     static const FieldSet<AtlasHeader>& Fields() {
-        static const auto fields = FieldSet<AtlasHeader>().Add("texture", &AtlasHeader::texture);
+        static const auto fields =
+            FieldSet<AtlasHeader>().Add("texture", &AtlasHeader::texture).Add("scale", &AtlasHeader::scale);
         return fields;
     }
 };
+
+// Texture pixels per design pixel beyond this are refused: no atlas is stored sharper than that.
+constexpr float LARGEST_SCALE = 4;
 
 using AtlasCache = std::map<std::string, SpriteAtlas::Ptr, std::less<>>;
 
@@ -136,8 +142,14 @@ SpriteAtlas::Ptr SpriteAtlas::Read(const std::string& path) {
     ReadContext headerContext;
     for (const auto& apply : AtlasHeader::Fields().Compile(*json, headerContext)) apply(header, nullptr);
     for (auto it = json->begin(); it != json->end(); ++it)
-        if (it.key() != "texture" && it.key() != "frames") headerContext.Unknown(it.key());
+        if (it.key() != "texture" && it.key() != "frames" && it.key() != "scale")
+            headerContext.Unknown(it.key());
     if (Report(path, headerContext.Issues(), "")) return nullptr;
+    if (!(header.scale > 0 && header.scale <= LARGEST_SCALE)) {
+        Log::Error(Prefix(path) + "scale " + std::to_string(header.scale) +
+                   " refused; the texture is read at 1");
+        header.scale = 1;
+    }
 
     const std::string texturePath = folder + header.texture;
     auto file = Resources::Resolve(texturePath, {""});
@@ -157,6 +169,10 @@ SpriteAtlas::Ptr SpriteAtlas::Read(const std::string& path) {
     atlas->texture = file->string();
     atlas->width = size->width;
     atlas->height = size->height;
+    atlas->scale = header.scale;
+    // Frames are given, and checked, in design pixels.
+    const int designWidth = static_cast<int>(std::lround(static_cast<float>(size->width) / header.scale));
+    const int designHeight = static_cast<int>(std::lround(static_cast<float>(size->height) / header.scale));
 
     const Json empty = Json::array();
     auto frames = json->find("frames");
@@ -174,7 +190,7 @@ SpriteAtlas::Ptr SpriteAtlas::Read(const std::string& path) {
             Log::Error(Prefix(path) + "frame " + std::to_string(i) + " has no name");
             continue;
         }
-        if (const std::string fault = FrameFault(frame, atlas->width, atlas->height); !fault.empty()) {
+        if (const std::string fault = FrameFault(frame, designWidth, designHeight); !fault.empty()) {
             Log::Error(Prefix(path) + "frame \"" + frame.name + "\" " + fault);
             continue;
         }
@@ -186,8 +202,9 @@ SpriteAtlas::Ptr SpriteAtlas::Read(const std::string& path) {
         sprite->name = frame.name;
         sprite->texture = atlas->texture;
         sprite->rect = {frame.x, frame.y, frame.w, frame.h};
-        sprite->textureWidth = atlas->width;
-        sprite->textureHeight = atlas->height;
+        sprite->textureWidth = designWidth;
+        sprite->textureHeight = designHeight;
+        sprite->pixelScale = header.scale;
         sprite->pivot = frame.pivot;
         sprite->borderLeft = frame.border[0];
         sprite->borderBottom = frame.border[1];

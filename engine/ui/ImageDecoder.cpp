@@ -277,21 +277,22 @@ std::optional<PixelImage> ImageDecoder::DecodeSprite(const Sprite& sprite) {
         return Crop(texture->Pixels(), texture->Width(), texture->Height(), sprite.rect, sprite.name);
     }
     if (sprite.texture.empty() || !Installed()) return std::nullopt;
+    // The region in the file's own pixels: a texture stored smaller than its design size reads smaller.
+    const RectI region = sprite.PixelRect();
     auto& state = State();
     auto found = state.cache.find(sprite.texture);
     if (found != state.cache.end() && found->second.stored && !found->second.job && state.store.readBack) {
         const Entry& entry = found->second;
-        if (!Inside(sprite.rect, entry.width, entry.height)) {
+        if (!Inside(region, entry.width, entry.height)) {
             WarnOutside(sprite.name, entry.width, entry.height);
             return std::nullopt;
         }
-        std::optional<PixelImage> region = state.store.readBack(sprite.texture, sprite.rect);
-        if (region && Valid(*region) && region->width == sprite.rect.w && region->height == sprite.rect.h)
-            return region;
+        std::optional<PixelImage> read = state.store.readBack(sprite.texture, region);
+        if (read && Valid(*read) && read->width == region.w && read->height == region.h) return read;
     }
     auto image = Shared(sprite.texture);
     if (!image) return std::nullopt;
-    return Crop(image->pixels.data(), image->width, image->height, sprite.rect, sprite.name);
+    return Crop(image->pixels.data(), image->width, image->height, region, sprite.name);
 }
 
 void ImageDecoder::SetAhead(Ahead mode) { State().ahead = mode; }

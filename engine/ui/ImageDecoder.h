@@ -48,8 +48,9 @@ public:
     // read back from the store, or decoded now. nullptr, with one warning line per file, when the
     // file cannot be decoded or no decoder is installed.
     static std::shared_ptr<const PixelImage> Shared(const std::string& textureFile);
-    // The sprite's region of its texture; nothing without a sprite, a decoder or a region inside the
-    // texture. A dynamic texture's sprite reads its pixels.
+    // The sprite's region of its texture, in the file's own pixels (Sprite::PixelRect); nothing
+    // without a sprite, a decoder or a region inside the texture. A dynamic texture's sprite reads
+    // its pixels.
     static std::optional<PixelImage> DecodeSprite(const Sprite& sprite);
 
     static void SetAhead(Ahead mode);

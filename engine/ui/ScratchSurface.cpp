@@ -135,9 +135,10 @@ void ScratchSurface::BuildBrush() {
     builtBrushScale = brushScale;
     if (eraserMaterial && eraserMaterial->texture) {
         if (std::optional<PixelImage> shape = ImageDecoder::DecodeSprite(*eraserMaterial->texture)) {
-            brush = ScratchBrush::FromImage(
-                *shape, CellCount(static_cast<float>(shape->width) * scale.x, "brush width"),
-                CellCount(static_cast<float>(shape->height) * scale.y, "brush height"));
+            // Sized by the sprite's design size: its picture may be stored smaller.
+            const Vec2 size = eraserMaterial->texture->Size();
+            brush = ScratchBrush::FromImage(*shape, CellCount(size.x * scale.x, "brush width"),
+                                            CellCount(size.y * scale.y, "brush height"));
             if (!brush.Empty()) return;
         }
         if (ImageDecoder::Installed())

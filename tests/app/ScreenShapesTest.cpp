@@ -169,7 +169,10 @@ TEST_P(ScreenShapesTest, TheLoadingScreenCoversTheScreenUndistortedWithItsConten
                 sunBottom = std::max(sunBottom, y);
             }
     ASSERT_GE(sunRight, 0) << "no sun on screen";
-    EXPECT_NEAR(sunRight - sunLeft, sunBottom - sunTop, 2) << "the sun is an oval or cut";
+    // Two screen pixels of rounding, and one pixel of the stored art as the screen magnifies it.
+    const float artPixel = art.width / (sprite.x * artImage->GetSprite()->pixelScale);
+    EXPECT_NEAR(sunRight - sunLeft, sunBottom - sunTop, 2 + std::ceil(artPixel))
+        << "the sun is an oval or cut";
     EXPECT_TRUE(sunLeft > 0 && sunTop > 0 && sunRight < shape.width - 1 && sunBottom < shape.height - 1)
         << "the sun touches the edge";
     const RectF logo = On("Bg/Safe/Logo");

@@ -116,7 +116,7 @@ TEST_F(LoadViewTest, AnAtlasIsDoneOnceItsPictureIsInTheStoreLargestFirstAndOnlyW
         [&](float) { storedAtProgress.push_back(stored.size()); }, [&] { ++completed; });
     Frames(10);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(decoded, (std::vector<std::string>{"Load.png", "Common.png"}))
+    EXPECT_EQ(decoded, (std::vector<std::string>{"Common.png", "Load.png"}))
         << "the larger picture first, each once";
     EXPECT_EQ(stored, decoded);
     EXPECT_EQ(storedAtProgress, (std::vector<size_t>{2, 2})) << "no atlas is done before its picture";

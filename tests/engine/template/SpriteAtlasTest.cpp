@@ -2,6 +2,7 @@
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/ImageMesh.h"
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>
@@ -72,6 +73,82 @@ TEST_F(SpriteAtlasTest, GivesNamedFramesOfThePngWithItsSizeFromTheHeader) {
         Log().Texts(LogLevel::Error),
         (std::vector<std::string>{R"(Atlas "Atlas/Common": no sprite "btn_red")",
                                   R"(Sprite reference "Atlas/Common" is not of the form "atlas#sprite")"}));
+}
+
+TEST_F(SpriteAtlasTest, AScaledAtlasGivesItsSpritesInDesignPixels) {
+    // The same frames over a full-size texture and over one stored at half and at a quarter size.
+    const std::string frames = R"("frames": [
+        {"name": "bg", "x": 2, "y": 2, "w": 120, "h": 60, "border": [8, 6, 4, 2]},
+        {"name": "logo", "x": 124, "y": 2, "w": 30, "h": 30}])";
+    WritePng("Atlas/Full.png", 256, 128);
+    WritePng("Atlas/Half.png", 128, 64);
+    WritePng("Atlas/Quarter.png", 64, 32);
+    Write("Atlas/Full.json", "{" + frames + "}");
+    Write("Atlas/Half.json", R"({"scale": 0.5, )" + frames + "}");
+    Write("Atlas/Quarter.json", R"({"scale": 0.25, )" + frames + "}");
+    auto full = SpriteAtlas::Load("Atlas/Full");
+    ASSERT_NE(full, nullptr);
+    struct Case {
+        std::string atlas;
+        float scale;
+        int textureWidth;
+        RectI bgPixels;
+        RectI logoPixels;
+    };
+    for (const Case& c : {Case{"Atlas/Half", 0.5f, 128, {1, 1, 60, 30}, {62, 1, 15, 15}},
+                          Case{"Atlas/Quarter", 0.25f, 64, {1, 1, 30, 15}, {31, 1, 8, 7}}}) {
+        SCOPED_TRACE(c.atlas);
+        auto scaled = SpriteAtlas::Load(c.atlas);
+        ASSERT_NE(scaled, nullptr);
+        EXPECT_EQ(scaled->Scale(), c.scale);
+        EXPECT_EQ(scaled->TextureWidth(), c.textureWidth) << "the file's own size";
+        for (const char* name : {"bg", "logo"}) {
+            SCOPED_TRACE(name);
+            SpriteRef big = full->GetSprite(name);
+            SpriteRef small = scaled->GetSprite(name);
+            ASSERT_NE(small, nullptr);
+            // Laid out, sliced and drawn exactly as the full-size sprite.
+            EXPECT_EQ(small->rect, big->rect);
+            EXPECT_EQ(small->Size(), big->Size());
+            EXPECT_EQ(small->textureWidth, 256);
+            EXPECT_EQ(small->textureHeight, 128);
+            EXPECT_EQ(small->borderLeft, big->borderLeft);
+            const UvRect a = ImageMesh::SpriteUv(big.get());
+            const UvRect b = ImageMesh::SpriteUv(small.get());
+            EXPECT_EQ(b.min, a.min);
+            EXPECT_EQ(b.max, a.max);
+        }
+        // Read from the smaller file, edges rounded so that neighbours stay adjacent.
+        EXPECT_EQ(scaled->GetSprite("bg")->PixelRect(), c.bgPixels);
+        EXPECT_EQ(scaled->GetSprite("logo")->PixelRect(), c.logoPixels);
+        EXPECT_EQ(full->GetSprite("bg")->PixelRect(), full->GetSprite("bg")->rect);
+    }
+    EXPECT_TRUE(Log().Lines().empty());
+}
+
+TEST_F(SpriteAtlasTest, AScaledAtlasChecksFramesAgainstItsDesignSizeAndRefusesABadScale) {
+    WritePng("Atlas/Half.png", 128, 64);
+    Write("Atlas/Half.json", R"({"scale": 0.5, "frames": [
+        {"name": "inside", "x": 0, "y": 0, "w": 256, "h": 128},
+        {"name": "outside", "x": 200, "y": 0, "w": 60, "h": 10}]})");
+    auto half = SpriteAtlas::Load("Atlas/Half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_NE(half->FindSprite("inside"), nullptr) << "the whole design size fits";
+    EXPECT_EQ(half->FindSprite("outside"), nullptr);
+
+    const std::vector<std::string> scales = {"0", "-1", "9"};
+    for (size_t i = 0; i < scales.size(); ++i) {
+        SCOPED_TRACE(scales[i]);
+        const std::string name = "Atlas/Bad" + std::to_string(i);
+        Write(name + ".json", R"({"texture": "Half.png", "scale": )" + scales[i] +
+                                  R"(, "frames": [{"name": "dot", "x": 100, "y": 50, "w": 20, "h": 10}]})");
+        auto bad = SpriteAtlas::Load(name);
+        ASSERT_NE(bad, nullptr);
+        EXPECT_EQ(bad->Scale(), 1.0f) << "read as a full-size texture";
+        ASSERT_NE(bad->FindSprite("dot"), nullptr);
+        EXPECT_EQ(bad->FindSprite("dot")->PixelRect(), (RectI{100, 50, 20, 10}));
+    }
+    EXPECT_EQ(Log().Texts(LogLevel::Error).size(), 1 + scales.size()) << "the frame outside, each scale";
 }
 
 TEST_F(SpriteAtlasTest, FaultyFramesAreLeftOutAndTheRestKept) {
