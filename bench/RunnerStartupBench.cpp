@@ -224,7 +224,10 @@ void LaunchToGameViewInWindowBesidePeer(benchmark::State& state, const char* ent
                                    "software", "--data-dir", data},
                                   scratch.Path());
         }
-        const std::optional<double> theirs = PeerToBoardPainted();
+        // On a loaded machine the peer's first mapped window is now and then not its board: a
+        // run whose board was not seen is taken again, twice at most.
+        std::optional<double> theirs;
+        for (int attempt = 0; attempt < 3 && !theirs; ++attempt) theirs = PeerToBoardPainted();
         if (!usage.succeeded || !usage.seconds || !theirs) {
             state.SkipWithError(!theirs ? "the peer's board was not seen painted" : "the runner failed");
             break;
