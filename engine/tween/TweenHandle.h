@@ -64,10 +64,11 @@ protected:
     void ApplyOnComplete(std::function<void()> callback);
     void ApplyOnKill(std::function<void()> callback);
 
-    // The node while the handle is active; otherwise nullptr, with a warning naming the call.
-    detail::TweenNode* Live(std::string_view what) const;
+    // The node while the handle is active; otherwise nullptr, with a warning naming the call
+    // (scope and what together, e.g. "Sequence." and "Append").
+    detail::TweenNode* Live(std::string_view what, std::string_view scope = {}) const;
     // The node while it may still be set up (active, at the top level and not yet started).
-    detail::TweenNode* Unstarted(std::string_view what) const;
+    detail::TweenNode* Unstarted(std::string_view what, std::string_view scope = {}) const;
 
     static std::weak_ptr<detail::TweenNode> NodeOf(const TweenHandleBase& handle) { return handle.node; }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace engine::detail {
 namespace {
@@ -60,6 +63,11 @@ bool TweenNode::TargetsAlive() const {
     for (const auto& ref : Root().watched)
         if (!ref.Get()) return false;
     return true;
+}
+
+TweenCallback ShareCallback(std::function<void()> callback) {
+    return std::allocate_shared<const std::function<void()>>(TweenAllocator<std::function<void()>>(),
+                                                             std::move(callback));
 }
 
 bool TweenNode::Fire(const TweenCallback& callback) {
