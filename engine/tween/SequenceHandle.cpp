@@ -71,14 +71,22 @@ SequenceHandle& SequenceHandle::PrependInterval(float seconds) {
 }
 
 SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
-    if (auto* sequence = Editable("AppendCallback"))
-        sequence->PlaceCallback(sequence->duration, detail::ShareCallback(std::move(callback)));
-    return *this;
+    return AppendAction(detail::ShareCallback(std::move(callback)));
 }
 
 SequenceHandle& SequenceHandle::InsertCallback(float at, std::function<void()> callback) {
+    return InsertAction(at, detail::ShareCallback(std::move(callback)));
+}
+
+SequenceHandle& SequenceHandle::AppendAction(detail::TweenCallback callback) {
+    if (auto* sequence = Editable("AppendCallback"))
+        sequence->PlaceCallback(sequence->duration, std::move(callback));
+    return *this;
+}
+
+SequenceHandle& SequenceHandle::InsertAction(float at, detail::TweenCallback callback) {
     if (auto* sequence = Editable("InsertCallback"))
-        sequence->PlaceCallback(Seconds("InsertCallback", at), detail::ShareCallback(std::move(callback)));
+        sequence->PlaceCallback(Seconds("InsertCallback", at), std::move(callback));
     return *this;
 }
 

@@ -188,15 +188,25 @@ void TweenHandleBase::ApplyRelative(bool relative) {
 }
 
 void TweenHandleBase::ApplyOnUpdate(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnUpdate")) tween->onUpdate = Wrap(std::move(callback));
+    ApplyOnUpdate(Wrap(std::move(callback)));
 }
 
 void TweenHandleBase::ApplyOnComplete(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnComplete")) tween->onComplete = Wrap(std::move(callback));
+    ApplyOnComplete(Wrap(std::move(callback)));
 }
 
-void TweenHandleBase::ApplyOnKill(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnKill")) tween->onKill = Wrap(std::move(callback));
+void TweenHandleBase::ApplyOnKill(std::function<void()> callback) { ApplyOnKill(Wrap(std::move(callback))); }
+
+void TweenHandleBase::ApplyOnUpdate(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnUpdate")) tween->onUpdate = std::move(callback);
+}
+
+void TweenHandleBase::ApplyOnComplete(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnComplete")) tween->onComplete = std::move(callback);
+}
+
+void TweenHandleBase::ApplyOnKill(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnKill")) tween->onKill = std::move(callback);
 }
 
 }  // namespace engine

@@ -65,11 +65,6 @@ bool TweenNode::TargetsAlive() const {
     return true;
 }
 
-TweenCallback ShareCallback(std::function<void()> callback) {
-    return std::allocate_shared<const std::function<void()>>(TweenAllocator<std::function<void()>>(),
-                                                             std::move(callback));
-}
-
 bool TweenNode::Fire(const TweenCallback& callback) {
     TweenNode& root = Root();
     if (root.killed || root.targetLost) return false;

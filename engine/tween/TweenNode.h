@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/tween/TweenAction.h"
 #include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace engine::detail {
-
-using TweenCallback = std::shared_ptr<const std::function<void()>>;
-
-// Shares a callback from the tween pool's storage (an empty function stays an empty function).
-TweenCallback ShareCallback(std::function<void()> callback);
 
 // One tween of a timeline tree: a value tween or a sequence. A node plays its content for
 // delay + loops × cycle seconds. Roots belong to the tween service, nested nodes to their sequence;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +72,22 @@ TEST_F(StorageTest, AHandleToAnEndedTweenStaysGoneWhileNewTweensReuseStorage) {
     EXPECT_GT(live.Elapsed(), 0);
     EXPECT_EQ(ended.Elapsed(), 0) << "a gone tween reads as empty, never as the tween now in its storage";
     EXPECT_EQ(ended.Duration(), 0);
+}
+
+TEST_F(StorageTest, CallbacksStoredAsTheyAreRunLikeTheirOwnCopies) {
+    SceneObject* a = Make("A");
+    int updates = 0;
+    auto owned = std::make_unique<int>(7);
+    void (*none)() = nullptr;
+    const std::function<void()> empty;
+    Tween::LocalMoveX(a, 100, 0.1f)
+        .OnUpdate([&updates, seen = 0]() mutable { updates = ++seen; })
+        .OnComplete([this, value = std::move(owned)] { journal.push_back("done " + std::to_string(*value)); })
+        .OnKill(none);
+    Tween::Sequence().AppendCallback(empty).AppendCallback(none).InsertCallback(0, Mark("inserted"));
+    Frames(10);
+    EXPECT_EQ(updates, 6) << "a mutable lambda keeps its state from run to run";
+    EXPECT_EQ(journal, (std::vector<std::string>{"inserted", "done 7"}));
 }
 
 }  // namespace
