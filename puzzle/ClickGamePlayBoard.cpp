@@ -424,12 +424,16 @@ void ClickGamePlayView::HighlightRandomMatch() {
     if (!anyElement) return;
     const int cells = static_cast<int>(tileEntities.size());
     int counted = 0;
+    // One cell list for every draw, so that a draw without a group allocates nothing.
+    Cells drawnCell(1);
     while (suggestedCells.empty()) {
         const engine::Ref<engine::SceneObject>& drawn =
             tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
         if (!drawn) continue;
         if (++counted >= MAXIMUM_DRAWS) break;
-        if (IsColorBlock(drawn.Get())) GetMatches({drawn}, suggestedCells);
+        if (!IsColorBlock(drawn.Get())) continue;
+        drawnCell.front() = drawn;
+        GetMatches(drawnCell, suggestedCells);
     }
     suggestedCell = !suggestedCells.empty();
 }
