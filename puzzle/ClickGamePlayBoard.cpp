@@ -20,6 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 using Quillon::Core::ElementObjectPool;
 using Quillon::Core::PooledObject;
@@ -304,6 +307,9 @@ engine::Routine ClickGamePlayView::DestroyBlock(engine::Ref<engine::SceneObject>
     // The rewards start where the tapped block stood, before it goes back to its pool.
     const engine::Vec3 tapped = blockToDestroy ? blockToDestroy->GetTransform().Position() : engine::Vec3{};
     std::vector<int> tileScores;
+    size_t cellCount = 0;
+    for (const Cells& layer : matches) cellCount += layer.size();
+    tileScores.reserve(cellCount);
     int colour = 0;
     for (const Cells& layer : matches) {
         for (const auto& block : layer) {
@@ -354,7 +360,9 @@ int ClickGamePlayView::GetDestoryAmount(engine::SceneObject* tileCell) {
 }
 
 void ClickGamePlayView::PlayCubeSound(int cubeNum) {
-    for (int i = 0; i < cubeNum; ++i) Pim::SoundManager::Instance().PlaySound(CUBE_SOUND);
+    // Made once: the sound plays for every cell of every clear.
+    static const std::string sound(CUBE_SOUND);
+    for (int i = 0; i < cubeNum; ++i) Pim::SoundManager::Instance().PlaySound(sound);
 }
 
 engine::Routine ClickGamePlayView::ApplyGravityAsync() {
@@ -424,12 +432,16 @@ void ClickGamePlayView::HighlightRandomMatch() {
     if (!anyElement) return;
     const int cells = static_cast<int>(tileEntities.size());
     int counted = 0;
+    // One cell list for every draw, so that a draw without a group allocates nothing.
+    Cells drawnCell(1);
     while (suggestedCells.empty()) {
         const engine::Ref<engine::SceneObject>& drawn =
             tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
         if (!drawn) continue;
         if (++counted >= MAXIMUM_DRAWS) break;
-        if (IsColorBlock(drawn.Get())) GetMatches({drawn}, suggestedCells);
+        if (!IsColorBlock(drawn.Get())) continue;
+        drawnCell.front() = drawn;
+        GetMatches(drawnCell, suggestedCells);
     }
     suggestedCell = !suggestedCells.empty();
 }

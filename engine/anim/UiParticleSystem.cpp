@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace engine {
@@ -46,6 +47,9 @@ void UiParticleSystem::Emit(int count) {
     const int room = settings.maxParticles - static_cast<int>(particles.size());
     count = std::min(count, room);
     if (count > 0) SetVerticesDirty();
+    // A burst grows the list once, not once per doubling; steady emission still grows it by doubling.
+    const size_t needed = particles.size() + static_cast<size_t>(std::max(count, 0));
+    if (needed > particles.capacity()) particles.reserve(std::max(needed, 2 * particles.capacity()));
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.lifetime = Random::Range(settings.startLifetime.min, settings.startLifetime.max);

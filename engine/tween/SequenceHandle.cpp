@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/SequenceNode.h"
+#include "engine/tween/TweenNode.h"
 
 #include <cmath>
 #include <string>
@@ -20,7 +21,7 @@ double Seconds(const char* what, float seconds) {
 }  // namespace
 
 detail::SequenceNode* SequenceHandle::Editable(const char* what) const {
-    detail::TweenNode* sequence = Unstarted(std::string("Sequence.") + what);
+    detail::TweenNode* sequence = Unstarted(what, "Sequence.");
     return sequence ? static_cast<detail::SequenceNode*>(sequence) : nullptr;
 }
 
@@ -70,16 +71,22 @@ SequenceHandle& SequenceHandle::PrependInterval(float seconds) {
 }
 
 SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
-    if (auto* sequence = Editable("AppendCallback"))
-        sequence->PlaceCallback(sequence->duration,
-                                std::make_shared<const std::function<void()>>(std::move(callback)));
-    return *this;
+    return AppendAction(detail::ShareCallback(std::move(callback)));
 }
 
 SequenceHandle& SequenceHandle::InsertCallback(float at, std::function<void()> callback) {
+    return InsertAction(at, detail::ShareCallback(std::move(callback)));
+}
+
+SequenceHandle& SequenceHandle::AppendAction(detail::TweenCallback callback) {
+    if (auto* sequence = Editable("AppendCallback"))
+        sequence->PlaceCallback(sequence->duration, std::move(callback));
+    return *this;
+}
+
+SequenceHandle& SequenceHandle::InsertAction(float at, detail::TweenCallback callback) {
     if (auto* sequence = Editable("InsertCallback"))
-        sequence->PlaceCallback(Seconds("InsertCallback", at),
-                                std::make_shared<const std::function<void()>>(std::move(callback)));
+        sequence->PlaceCallback(Seconds("InsertCallback", at), std::move(callback));
     return *this;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/tween/TweenAction.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -29,14 +31,24 @@ public:
     SequenceHandle& PrependInterval(float seconds);
     // Runs the callback at the current end of the timeline.
     SequenceHandle& AppendCallback(std::function<void()> callback);
+    template <detail::DirectCallback F>
+    SequenceHandle& AppendCallback(F&& callback) {
+        return AppendAction(detail::ShareCallback(std::forward<F>(callback)));
+    }
     // Runs the callback at a time from the start of the sequence.
     SequenceHandle& InsertCallback(float at, std::function<void()> callback);
+    template <detail::DirectCallback F>
+    SequenceHandle& InsertCallback(float at, F&& callback) {
+        return InsertAction(at, detail::ShareCallback(std::forward<F>(callback)));
+    }
 
 private:
     friend class Tween;
     explicit SequenceHandle(std::weak_ptr<detail::TweenNode> sequence)
         : BasicTweenHandle(std::move(sequence)) {}
 
+    SequenceHandle& AppendAction(detail::TweenCallback callback);
+    SequenceHandle& InsertAction(float at, detail::TweenCallback callback);
     detail::SequenceNode* Editable(const char* what) const;
     void Place(const char* what, double at, const TweenHandleBase& tween);
 };

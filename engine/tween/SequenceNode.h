@@ -45,8 +45,8 @@ private:
     bool VisitForward(double at, bool fire);
     bool VisitBackward(double at, bool fire);
 
-    std::vector<Item> items;
-    std::vector<double> stops;
+    std::vector<Item, TweenAllocator<Item>> items;
+    std::vector<double, TweenAllocator<double>> stops;
 };
 
 }  // namespace engine::detail

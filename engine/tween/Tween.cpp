@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/SequenceNode.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,8 +28,9 @@ template <class T>
 std::shared_ptr<detail::TweenNode> Start(const char* what, Object* target,
                                          typename detail::ValueTween<T>::Getter getter,
                                          typename detail::ValueTween<T>::Setter setter, T to, float seconds) {
-    auto tween = std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), to,
-                                                         Duration(what, seconds));
+    auto tween = std::allocate_shared<detail::ValueTween<T>>(detail::TweenAllocator<detail::ValueTween<T>>(),
+                                                             std::move(getter), std::move(setter), to,
+                                                             Duration(what, seconds));
     tween->ease.ease = TweenService::Instance().DefaultEase();
     if (target) {
         tween->target = Ref<Object>(target);
@@ -186,7 +188,8 @@ TweenHandle Tween::Value(double from, double to, float seconds, std::function<vo
 }
 
 SequenceHandle Tween::Sequence() {
-    auto sequence = std::make_shared<detail::SequenceNode>();
+    auto sequence =
+        std::allocate_shared<detail::SequenceNode>(detail::TweenAllocator<detail::SequenceNode>());
     TweenService::Instance().Add(sequence);
     return SequenceHandle(sequence);
 }

@@ -14,7 +14,7 @@ namespace {
 
 detail::TweenCallback Wrap(std::function<void()> callback) {
     if (!callback) return nullptr;
-    return std::make_shared<const std::function<void()>>(std::move(callback));
+    return detail::ShareCallback(std::move(callback));
 }
 
 }  // namespace
@@ -34,18 +34,19 @@ bool TweenHandleBase::IsNested() const {
     return tween && tween->IsNested();
 }
 
-detail::TweenNode* TweenHandleBase::Live(std::string_view what) const {
+detail::TweenNode* TweenHandleBase::Live(std::string_view what, std::string_view scope) const {
     const auto tween = node.lock();
     if (tween && !tween->Over()) return tween.get();
-    Log::Warning(std::string(what) + ": the tween is gone; ignored");
+    Log::Warning(std::string(scope) + std::string(what) + ": the tween is gone; ignored");
     return nullptr;
 }
 
-detail::TweenNode* TweenHandleBase::Unstarted(std::string_view what) const {
-    detail::TweenNode* tween = Live(what);
+detail::TweenNode* TweenHandleBase::Unstarted(std::string_view what, std::string_view scope) const {
+    detail::TweenNode* tween = Live(what, scope);
     if (!tween) return nullptr;
     if (tween->IsNested() || tween->evaluated) {
-        Log::Warning(std::string(what) + ": the tween has started playing or is in a sequence; ignored");
+        Log::Warning(std::string(scope) + std::string(what) +
+                     ": the tween has started playing or is in a sequence; ignored");
         return nullptr;
     }
     return tween;
@@ -187,15 +188,25 @@ void TweenHandleBase::ApplyRelative(bool relative) {
 }
 
 void TweenHandleBase::ApplyOnUpdate(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnUpdate")) tween->onUpdate = Wrap(std::move(callback));
+    ApplyOnUpdate(Wrap(std::move(callback)));
 }
 
 void TweenHandleBase::ApplyOnComplete(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnComplete")) tween->onComplete = Wrap(std::move(callback));
+    ApplyOnComplete(Wrap(std::move(callback)));
 }
 
-void TweenHandleBase::ApplyOnKill(std::function<void()> callback) {
-    if (detail::TweenNode* tween = Live("Tween.OnKill")) tween->onKill = Wrap(std::move(callback));
+void TweenHandleBase::ApplyOnKill(std::function<void()> callback) { ApplyOnKill(Wrap(std::move(callback))); }
+
+void TweenHandleBase::ApplyOnUpdate(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnUpdate")) tween->onUpdate = std::move(callback);
+}
+
+void TweenHandleBase::ApplyOnComplete(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnComplete")) tween->onComplete = std::move(callback);
+}
+
+void TweenHandleBase::ApplyOnKill(detail::TweenCallback callback) {
+    if (detail::TweenNode* tween = Live("Tween.OnKill")) tween->onKill = std::move(callback);
 }
 
 }  // namespace engine

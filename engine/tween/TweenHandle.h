@@ -3,12 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/EaseCurve.h"
+#include "engine/tween/TweenAction.h"
 #include "engine/tween/TweenTypes.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -63,11 +65,15 @@ protected:
     void ApplyOnUpdate(std::function<void()> callback);
     void ApplyOnComplete(std::function<void()> callback);
     void ApplyOnKill(std::function<void()> callback);
+    void ApplyOnUpdate(detail::TweenCallback callback);
+    void ApplyOnComplete(detail::TweenCallback callback);
+    void ApplyOnKill(detail::TweenCallback callback);
 
-    // The node while the handle is active; otherwise nullptr, with a warning naming the call.
-    detail::TweenNode* Live(std::string_view what) const;
+    // The node while the handle is active; otherwise nullptr, with a warning naming the call
+    // (scope and what together, e.g. "Sequence." and "Append").
+    detail::TweenNode* Live(std::string_view what, std::string_view scope = {}) const;
     // The node while it may still be set up (active, at the top level and not yet started).
-    detail::TweenNode* Unstarted(std::string_view what) const;
+    detail::TweenNode* Unstarted(std::string_view what, std::string_view scope = {}) const;
 
     static std::weak_ptr<detail::TweenNode> NodeOf(const TweenHandleBase& handle) { return handle.node; }
 
@@ -131,14 +137,29 @@ public:
         ApplyOnUpdate(std::move(callback));
         return Me();
     }
+    template <detail::DirectCallback F>
+    Self& OnUpdate(F&& callback) {
+        ApplyOnUpdate(detail::ShareCallback(std::forward<F>(callback)));
+        return Me();
+    }
     // Runs in the frame the tween reaches its end.
     Self& OnComplete(std::function<void()> callback) {
         ApplyOnComplete(std::move(callback));
         return Me();
     }
+    template <detail::DirectCallback F>
+    Self& OnComplete(F&& callback) {
+        ApplyOnComplete(detail::ShareCallback(std::forward<F>(callback)));
+        return Me();
+    }
     // Runs when a top-level tween ends, completed or killed (not when its target is gone).
     Self& OnKill(std::function<void()> callback) {
         ApplyOnKill(std::move(callback));
+        return Me();
+    }
+    template <detail::DirectCallback F>
+    Self& OnKill(F&& callback) {
+        ApplyOnKill(detail::ShareCallback(std::forward<F>(callback)));
         return Me();
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/tween/TweenAction.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenTypes.h"
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace engine::detail {
-
-using TweenCallback = std::shared_ptr<const std::function<void()>>;
 
 // One tween of a timeline tree: a value tween or a sequence. A node plays its content for
 // delay + loops × cycle seconds. Roots belong to the tween service, nested nodes to their sequence;
@@ -103,7 +103,7 @@ private:
     double Shown(int64_t index, double local) const;
     int EffectiveLoops() const;
 
-    std::vector<Ref<Object>> watched;
+    std::vector<Ref<Object>, TweenAllocator<Ref<Object>>> watched;
     int64_t cycle = 0;
     double contentTime = 0;
 };

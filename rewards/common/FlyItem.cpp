@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Pim {
@@ -65,8 +67,8 @@ struct FlyItem::Flight {
     int count = 0;
     int finsh = 0;
     bool isScale = false;
-    // The icons' template, under which landed icons wait to be used again.
-    std::string iconPath;
+    // The icons' template (a text of IconTemplate's own), under which landed icons wait to be used again.
+    std::string_view iconPath;
 };
 
 FlyItem* FlyItem::Instance() {
@@ -150,7 +152,7 @@ void FlyItem::FlyCurrency(CurrencyType type, const engine::SceneObject* start, e
     flight->sound = std::string(LandingSound(type));
     flight->callback = std::move(callback);
     flight->count = count;
-    flight->iconPath = std::string(path);
+    flight->iconPath = path;
     const auto range = static_cast<float>(flight->randomRange);
     for (int idx = 0; idx < count; ++idx) {
         engine::SceneObject* object = TakeIcon(icon, layer);
@@ -193,7 +195,10 @@ void FlyItem::Land(const std::shared_ptr<Flight>& flight, engine::SceneObject* i
         // Kept hidden for the next flight of its kind, or removed when the service is gone.
         if (FlyItem* self = Instance()) {
             icon->SetActive(false);
-            self->idleIcons[flight->iconPath].emplace_back(icon);
+            auto idle = self->idleIcons.find(flight->iconPath);
+            if (idle == self->idleIcons.end())
+                idle = self->idleIcons.try_emplace(std::string(flight->iconPath)).first;
+            idle->second.emplace_back(icon);
         } else {
             engine::SceneObject::Destroy(icon);
         }
