@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/sdl/SdlImageDecoder.h"
 #include "engine/platform/sdl/TriangleClip.h"
+#include "engine/platform/sdl/UprightQuad.h"
 #include "engine/ui/DynamicTexture.h"
 #include "engine/ui/ImageDecoder.h"
 
@@ -12,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +22,10 @@ namespace {
 
 // Rendered texts kept for reuse; past this many, the least recently used are dropped.
 constexpr size_t TEXT_CACHE_LIMIT = 512;
+// Scaled copies unused for this many frames are dropped; together they hold at most this many
+// screens of pixels.
+constexpr uint64_t SCALED_COPY_FRAMES = 30;
+constexpr int64_t SCALED_COPY_SCREENS = 2;
 // Turned textured triangles reach SDL in pieces no longer than this on any edge (see SplitTriangle).
 constexpr float LONGEST_TURNED_EDGE = 128;
 
@@ -143,6 +149,8 @@ SdlRenderer::~SdlRenderer() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [name, entry] : dynamicTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, copy] : scaledCopies)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     SDL_DestroyRenderer(renderer);
     for (Layer& layer : layers)
         if (layer.pixels) SDL_FreeSurface(layer.pixels);
@@ -441,6 +449,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     lastCommands = commands;
     Flush();
     DropGoneDynamicTextures();
+    DropOldScaledCopies();
     if (texts.size() > TEXT_CACHE_LIMIT) {
         std::vector<std::pair<uint64_t, std::string>> byAge;
         for (auto& [key, entry] : texts) byAge.emplace_back(entry.lastUsed, key);
@@ -628,17 +637,44 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
     };
     // Textured triangles that are not upright and reach past the screen are clipped (see
     // ClipTriangle); any other mesh goes to SDL as it is, with its shared corners, so SDL still
-    // draws upright quads by its own rectangle path.
+    // draws upright quads by its own rectangle path, but for white scaled ones (see CopyScaled).
     bool clip = false;
     for (size_t t = 0; texture && !clip && t + 2 < command.indices.size(); t += 3) {
         SDL_Vertex triangle[3];
         clip = triangleAt(t, triangle) && NeedsClipping(triangle, bounds, LONGEST_TURNED_EDGE);
     }
     if (!clip) {
-        const int base = static_cast<int>(batchVertices.size());
-        for (const DrawVertex& v : command.vertices) batchVertices.push_back(vertex(v));
-        for (uint32_t i : command.indices)
-            if (i < command.vertices.size()) batchIndices.push_back(base + static_cast<int>(i));
+        const std::vector<uint32_t>& indices = command.indices;
+        meshVertices.clear();
+        for (const DrawVertex& v : command.vertices) meshVertices.push_back(vertex(v));
+        int base = -1;
+        const auto add = [&](size_t from, size_t to) {
+            if (base < 0) {
+                if (texture != batchTexture) Flush();
+                batchTexture = texture;
+                base = static_cast<int>(batchVertices.size());
+                batchVertices.insert(batchVertices.end(), meshVertices.begin(), meshVertices.end());
+            }
+            for (size_t k = from; k < to; ++k)
+                if (indices[k] < meshVertices.size())
+                    batchIndices.push_back(base + static_cast<int>(indices[k]));
+        };
+        // A dynamic texture's pixels change under one name, so its regions are not kept scaled.
+        bool quads = texture && !DynamicTexture::IsDynamicName(command.texture) && indices.size() % 6 == 0;
+        for (size_t k = 0; quads && k < indices.size(); ++k) quads = indices[k] < meshVertices.size();
+        if (!quads) {
+            add(0, indices.size());
+            return;
+        }
+        for (size_t t = 0; t < indices.size(); t += 6) {
+            std::array<uint32_t, 4> corners{};
+            if (UprightQuad(meshVertices.data(), &indices[t], &indices[t + 3], corners) &&
+                CopyScaled(texture, command.texture, meshVertices[corners[0]], meshVertices[corners[2]])) {
+                base = -1;  // the batch was drawn before the copy
+                continue;
+            }
+            add(t, t + 6);
+        }
         return;
     }
     std::vector<SDL_Vertex> clipped;
@@ -657,6 +693,90 @@ void SdlRenderer::DrawMesh(const DrawCommand& command) {
                 batchVertices.push_back(v);
             }
         }
+    }
+}
+
+bool SdlRenderer::CopyScaled(SDL_Texture* texture, const std::string& path, const SDL_Vertex& topLeft,
+                             const SDL_Vertex& bottomRight) {
+    const SDL_Color& c = topLeft.color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    int textureW = 0;
+    int textureH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
+    // The region as SDL's software renderer takes it from the texture coordinates of a quad.
+    const auto along = [](float uv, int size) { return uv * static_cast<float>(size); };
+    SDL_Rect from;
+    from.x = static_cast<int>(along(topLeft.tex_coord.x, textureW));
+    from.y = static_cast<int>(along(topLeft.tex_coord.y, textureH));
+    from.w = static_cast<int>(along(bottomRight.tex_coord.x, textureW) - static_cast<float>(from.x));
+    from.h = static_cast<int>(along(bottomRight.tex_coord.y, textureH) - static_cast<float>(from.y));
+    const SDL_Rect to{static_cast<int>(topLeft.position.x), static_cast<int>(topLeft.position.y),
+                      static_cast<int>(bottomRight.position.x - topLeft.position.x),
+                      static_cast<int>(bottomRight.position.y - topLeft.position.y)};
+    if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > textureW ||
+        from.y + from.h > textureH || to.w <= 0 || to.h <= 0 || (from.w == to.w && from.h == to.h))
+        return false;
+    int screenW = 0;
+    int screenH = 0;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
+    const int64_t pixels = static_cast<int64_t>(to.w) * to.h;
+    if (pixels > static_cast<int64_t>(screenW) * screenH) return false;
+    const ScaledKey key{path, reinterpret_cast<uintptr_t>(texture), from.x, from.y, from.w, from.h, to.w,
+                        to.h};
+    auto found = scaledCopies.find(key);
+    if (found == scaledCopies.end()) {
+        Flush();
+        ScaledCopy copy;
+        copy.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        bool made = copy.texture && SDL_SetRenderTarget(renderer, copy.texture) == 0;
+        if (made) {
+            // Unblended and unmodulated: SDL stretches such a copy by its fast path.
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            made = SDL_RenderCopy(renderer, texture, &from, nullptr) == 0;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer, previous);
+            ApplyClip();
+        }
+        if (!made) {
+            if (copy.texture) SDL_DestroyTexture(copy.texture);
+            return false;
+        }
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        copy.pixels = pixels;
+        scaledPixels += pixels;
+        found = scaledCopies.emplace(key, copy).first;
+    }
+    found->second.lastUsed = frame;
+    Flush();
+    SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
+    return true;
+}
+
+void SdlRenderer::DropOldScaledCopies() {
+    int screenW = 0;
+    int screenH = 0;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
+    const int64_t most = SCALED_COPY_SCREENS * screenW * screenH;
+    for (auto it = scaledCopies.begin(); it != scaledCopies.end();) {
+        if (frame - it->second.lastUsed > SCALED_COPY_FRAMES) {
+            scaledPixels -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaledCopies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (scaledPixels > most && !scaledCopies.empty()) {
+        auto oldest = scaledCopies.begin();
+        for (auto it = scaledCopies.begin(); it != scaledCopies.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        scaledPixels -= oldest->second.pixels;
+        SDL_DestroyTexture(oldest->second.texture);
+        scaledCopies.erase(oldest);
     }
 }
 

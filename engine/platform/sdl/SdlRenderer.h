@@ -6,9 +6,11 @@
 #include "engine/ui/DrawList.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -114,6 +116,12 @@ private:
     TextEntry* RenderedText(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void ApplyClip();
+    // Draws a white, opaque upright quad of the texture whose region is scaled through a copy of the
+    // region at the quad's size, made once and kept; false when the quad is not one of those.
+    bool CopyScaled(SDL_Texture* texture, const std::string& path, const SDL_Vertex& topLeft,
+                    const SDL_Vertex& bottomRight);
+    // Drops the scaled copies not drawn for a while, and the oldest past the pixels they may hold.
+    void DropOldScaledCopies();
     // Draws the meshes gathered since the last flush.
     void Flush();
 
@@ -146,6 +154,26 @@ private:
         float x, y, w, h;
     };
     std::vector<Clip> clips;
+    // SDL's software renderer blends a scaled copy several times slower per pixel than an unscaled
+    // one, so scaled regions are drawn from copies made at the size they are drawn at.
+    struct ScaledKey {
+        std::string path;
+        uintptr_t texture;
+        int x, y, w, h, width, height;
+        bool operator<(const ScaledKey& other) const {
+            return std::tie(path, texture, x, y, w, h, width, height) <
+                   std::tie(other.path, other.texture, other.x, other.y, other.w, other.h, other.width,
+                            other.height);
+        }
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        int64_t pixels = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<ScaledKey, ScaledCopy> scaledCopies;
+    int64_t scaledPixels = 0;
+    std::vector<SDL_Vertex> meshVertices;
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
     SDL_Texture* batchTexture = nullptr;
