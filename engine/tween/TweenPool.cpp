@@ -3,6 +3,10 @@
 #include <array>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine::detail {
 namespace {
 
@@ -26,6 +30,27 @@ FreeLists& Lists() {
 
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / GRAIN; }
 
+// Under AddressSanitizer a block waiting in a list is off limits past its link, so that a stale
+// pointer into a finished tween is still reported as a use after free.
+void Fence(FreeBlock* block, std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                              (size + 1) * GRAIN - sizeof(FreeBlock));
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
+void Unfence(FreeBlock* block, std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, (size + 1) * GRAIN);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
 }  // namespace
 
 void* TweenPool::Take(std::size_t bytes) {
@@ -36,6 +61,7 @@ void* TweenPool::Take(std::size_t bytes) {
         const std::lock_guard lock(lists.mutex);
         if (FreeBlock* block = lists.heads[size]) {
             lists.heads[size] = block->next;
+            Unfence(block, size);
             return block;
         }
     }
@@ -54,6 +80,7 @@ void TweenPool::Give(void* block, std::size_t bytes) noexcept {
     auto* free = static_cast<FreeBlock*>(block);
     free->next = lists.heads[size];
     lists.heads[size] = free;
+    Fence(free, size);
 }
 
 }  // namespace engine::detail
