@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,6 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pim_bench::Activity;
+using pim_bench::MeasureActivity;
 using pim_bench::PaintWatch;
 using pim_bench::RunnerUsage;
 using pim_bench::RunRunner;
@@ -270,33 +271,6 @@ BENCHMARK_CAPTURE(LaunchToGameViewInWindowBesidePeer, Slot_silent, "Slot", "PimS
     ->UseManualTime()
     ->Iterations(10);
 
-// Wakeups (context switches) and CPU time of all of one process's threads, from /proc.
-struct Activity {
-    long long switches = 0;
-    double cpuSeconds = 0;
-};
-
-Activity Measure(pid_t pid) {
-    Activity activity;
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code ec;
-    for (const auto& task : fs::directory_iterator(tasks, ec)) {
-        std::ifstream status(task.path() / "status");
-        for (std::string line; std::getline(status, line);) {
-            const auto colon = line.find(':');
-            if (colon == std::string::npos) continue;
-            const std::string key = line.substr(0, colon);
-            if (key == "voluntary_ctxt_switches" || key == "nonvoluntary_ctxt_switches")
-                activity.switches += std::stoll(line.substr(colon + 1));
-        }
-        // The first field is the time spent on a CPU, in nanoseconds.
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpuNs = 0;
-        if (schedstat >> onCpuNs) activity.cpuSeconds += static_cast<double>(onCpuNs) / 1e9;
-    }
-    return activity;
-}
-
 // The window at rest on the loading screen: wakeups and CPU time over ten seconds, after two
 // seconds for the start and the loading to finish.
 void IdleWindow(benchmark::State& state, const char* renderer) {
@@ -308,9 +282,9 @@ void IdleWindow(benchmark::State& state, const char* renderer) {
         const pid_t child = SpawnRunner({"pimgames", "--seconds", "13", "--renderer", renderer, "--data-dir",
                                          (scratch.Path() / "data").string()});
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        const Activity before = Measure(child);
+        const Activity before = MeasureActivity(child);
         std::this_thread::sleep_for(std::chrono::seconds(10));
-        const Activity after = Measure(child);
+        const Activity after = MeasureActivity(child);
         int status = 0;
         waitpid(child, &status, 0);
         switches += static_cast<double>(after.switches - before.switches);
