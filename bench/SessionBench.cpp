@@ -6,6 +6,7 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "frame/UIManager.h"
@@ -98,6 +99,8 @@ public:
         std::streambuf* savedIn = std::cin.rdbuf(this);
         std::streambuf* savedOut = std::cout.rdbuf(answers.rdbuf());
         engine::Log::SetStderrEnabled(false);
+        // The shipped assets, whatever root an earlier benchmark of this process left behind.
+        engine::Resources::SetRoot(PIM_BENCH_ASSETS);
         int code = 1;
         {
             app::Runner runner(options);
