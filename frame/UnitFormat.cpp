@@ -174,6 +174,17 @@ std::string UnitFormat::ToCash(double cash, bool) { return FormatCash(cash); }
 std::string UnitFormat::ToCash(float cash, bool) { return FormatCash(static_cast<double>(cash)); }
 std::string UnitFormat::ToCash(int cash, bool) { return FormatCash(static_cast<double>(cash)); }
 
+double UnitFormat::ShownCash(double cash) {
+    const std::string text = FormatCash(cash);
+    double shown = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::Log::Warning("UnitFormat: the cash text \"" + text + "\" does not read back; 0 is used");
+        return 0;
+    }
+    return shown;
+}
+
 std::string UnitFormat::ToAuditCash(double cash, bool, std::string_view prefix, std::string_view) {
     return Prefixed(prefix, FormatCash(cash));
 }

@@ -25,6 +25,10 @@ public:
     static std::string ToCash(double cash, bool showUnit = true);
     static std::string ToCash(float cash, bool showUnit = true);
     static std::string ToCash(int cash, bool showUnit = true);
+    // The amount as its cash text shows it, to the cent: the text read back, so that a credit is
+    // what the player sees and the two never disagree on a half. 0 for an amount that is not
+    // finite, with ToCash's warning.
+    static double ShownCash(double cash);
 
     // prefix followed by ToCash(cash); showUnit and diamondUnit have no effect.
     static std::string ToAuditCash(double cash, bool showUnit = true, std::string_view prefix = "",

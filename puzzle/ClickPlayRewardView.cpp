@@ -58,7 +58,7 @@ bool ClickPlayRewardView::InitReward() {
     if (icon) icon->SetSprite(engine::SpriteAtlas::LoadSprite("Atlas/Common#" + configData.Icon));
     const float drawnAmount = engine::Random::Range(configData.Min, configData.Max);
     switch (configData.RewardType) {
-        case CASH: reward = static_cast<float>(Quillon::Game::Common::RoundCents(drawnAmount)); break;
+        case CASH: reward = static_cast<float>(Pim::UnitFormat::ShownCash(drawnAmount)); break;
         case CHANGE_ITEM:
         case BOOM_ITEM: reward = std::trunc(drawnAmount); break;
         // Coins are whole: the popup, the wallet and the counter hold the same number.
@@ -80,7 +80,7 @@ void ClickPlayRewardView::OnGetRewardClick() {
         const float amount = reward;
         switch (configData.RewardType) {
             case CASH: {
-                const double cash = Quillon::Game::Common::RoundCents(amount);
+                const double cash = Pim::UnitFormat::ShownCash(amount);
                 Quillon::Game::Common::FlyReward(Pim::CurrencyType::Cash, &Owner(), ICONS, [cash] {
                     Pim::UserModel::Instance().AddCash(cash, "累计消除", "累计消除奖励", false);
                 });

@@ -17,8 +17,4 @@ int SegmentUnder(std::span<const float> leftEdges, float x);
 // The multiplier of a segment index; the first segment's for an index outside the bar.
 int MultipleOf(int index);
 
-// A cash amount rounded to cents as its "#0.00" text rounds it (halves away from zero), so a
-// credit equals the text shown for it; 0 for an amount that is not finite.
-double RoundCents(double amount);
-
 }  // namespace Quillon::Game::Common

@@ -119,7 +119,7 @@ void SettleView::OnAwake() {
         settledLevel = model ? model->passTotal() + 1 : 1;
         const Pim::LevelRewardData range =
             Pim::ConfigManager::Instance().levelRewardConfig.GetRewardRange(settledLevel);
-        reward = Quillon::Game::Common::RoundCents(engine::Random::Range(range.Min, range.Max));
+        reward = Pim::UnitFormat::ShownCash(engine::Random::Range(range.Min, range.Max));
         if (model) model->WinLevel(reward);
     }
     host.TracePageExposure(PAGE, "消星星获取奖励弹窗");
@@ -202,7 +202,7 @@ void SettleView::ShowMultiplied() {
     const int factor = curIndex >= 0 && curIndex < static_cast<int>(multiple.size())
                            ? multiple[static_cast<size_t>(curIndex)]
                            : Quillon::Game::Common::MultipleOf(curIndex);
-    const std::string text = RewardText(Quillon::Game::Common::RoundCents(reward * factor));
+    const std::string text = RewardText(Pim::UnitFormat::ShownCash(reward * factor));
     if (DoubleRewardText) DoubleRewardText->SetText(text);
     if (MultipleText) MultipleText->SetText(text);
 }
@@ -238,8 +238,7 @@ void SettleView::OnClickDoubleReceive() {
     if (!TakeClaim()) return;
     // What the player saw at the press is what the video earns.
     FreezeMultiplier();
-    const double total =
-        Quillon::Game::Common::RoundCents(reward * Quillon::Game::Common::MultipleOf(curIndex));
+    const double total = Pim::UnitFormat::ShownCash(reward * Quillon::Game::Common::MultipleOf(curIndex));
     engine::Ref<engine::SceneObject> from(&Owner());
     const int level = settledLevel;
     const double plain = reward;

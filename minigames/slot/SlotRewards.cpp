@@ -5,7 +5,6 @@
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -18,18 +17,11 @@ bool Pays(int type) {
     return type == static_cast<int>(PimRewardType::Coin) || type == static_cast<int>(PimRewardType::Cash);
 }
 
-// The amount as the cash text shows it, to the cent.
-float ToCents(float amount) {
-    const std::string text = UnitFormat::ToCash(amount, false);
-    float cents = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cents);
-    return error == std::errc{} && end == text.data() + text.size() ? cents : 0;
-}
-
 // Coins are whole and cash is to the cent: the reel's count-up, the pop-up and the wallet then
 // show the same number.
 float Paid(PimRewardType type, float amount) {
-    return type == PimRewardType::Coin ? std::round(amount) : ToCents(amount);
+    return type == PimRewardType::Coin ? std::round(amount)
+                                       : static_cast<float>(UnitFormat::ShownCash(amount));
 }
 
 std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, const PimSlotConfig& table) {

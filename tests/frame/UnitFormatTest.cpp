@@ -135,6 +135,31 @@ TEST(UnitFormatTest, CoinUsesGeneralFormatAtTypePrecision) {
     });
 }
 
+// The amount credited for a cash amount is the number its text shows, halves and all.
+TEST(UnitFormatTest, ShownCashIsTheNumberTheCashTextShows) {
+    struct Case {
+        const char* what;
+        double amount;
+        double shown;
+    };
+    const Case cases[] = {
+        {"whole", 3, 3},
+        {"already cents", 0.35, 0.35},
+        {"below a half cent", 0.004999, 0},
+        {"a decimal half rounds away from zero", 0.125, 0.13},
+        {"a binary value just under a half still shows the decimal half", 2.675, 2.68},
+        {"float widened", static_cast<double>(0.35f), 0.35},
+        {"negative half", -0.125, -0.13},
+        {"rounds to zero without a sign", -0.001, 0},
+        {"large", 123456.789, 123456.79},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnitFormat::ShownCash(c.amount), c.shown) << c.what;
+        EXPECT_EQ(UnitFormat::ToCash(UnitFormat::ShownCash(c.amount)), UnitFormat::ToCash(c.amount))
+            << c.what;
+    }
+}
+
 class UnitFormatWarningTest : public testing_support::ModuleTest {};
 
 TEST_F(UnitFormatWarningTest, NonFiniteAmountsShowZeroAndWarn) {
@@ -147,8 +172,9 @@ TEST_F(UnitFormatWarningTest, NonFiniteAmountsShowZeroAndWarn) {
         {"coin nan", UnitFormat::ToCoin(nan, "+"), "+0"},
         {"coin inf float", UnitFormat::ToCoin(std::numeric_limits<float>::infinity()), "0"},
     });
+    EXPECT_EQ(UnitFormat::ShownCash(nan), 0.0) << "a credit of an amount that is not finite";
     const std::vector<std::string> warnings = Log().Texts(engine::LogLevel::Warning);
-    ASSERT_EQ(warnings.size(), 5u);
+    ASSERT_EQ(warnings.size(), 6u);
     EXPECT_EQ(warnings[0], "UnitFormat: non-finite amount nan shown as 0.00");
     EXPECT_EQ(warnings[1], "UnitFormat: non-finite amount -inf shown as 0.00");
     EXPECT_EQ(warnings[3], "UnitFormat: non-finite amount nan shown as 0");
