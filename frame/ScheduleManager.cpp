@@ -150,10 +150,7 @@ void ScheduleManager::RemoveRoutine(engine::RoutineHandle handle) {
 std::optional<double> ScheduleManager::SecondsUntilNextDue() const {
     std::vector<engine::MainLoop::Deadline> due;
     AppendDeadlines(due);
-    if (due.empty()) return std::nullopt;
-    double earliest = due.front().seconds;
-    for (const auto& d : due) earliest = std::min(earliest, d.seconds);
-    return earliest;
+    return engine::MainLoop::Earliest(due);
 }
 
 void ScheduleManager::AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const {

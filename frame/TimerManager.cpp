@@ -186,10 +186,7 @@ void TimerManager::Pass(std::map<int, Tick>& table, std::mutex& lock, double clo
 std::optional<double> TimerManager::SecondsUntilNextDue() const {
     std::vector<engine::MainLoop::Deadline> due;
     AppendDeadlines(due);
-    if (due.empty()) return std::nullopt;
-    double earliest = due.front().seconds;
-    for (const auto& d : due) earliest = std::min(earliest, d.seconds);
-    return earliest;
+    return engine::MainLoop::Earliest(due);
 }
 
 void TimerManager::AppendDeadlines(std::vector<engine::MainLoop::Deadline>& deadlines) const {

@@ -108,12 +108,14 @@ const std::vector<MainLoop::Deadline>& MainLoop::Deadlines() const {
     return deadlines;
 }
 
-std::optional<double> MainLoop::SecondsUntilWork() const {
+std::optional<double> MainLoop::Earliest(const std::vector<Deadline>& deadlines) {
     std::optional<double> earliest;
-    for (const Deadline& d : Deadlines())
+    for (const Deadline& d : deadlines)
         if (!earliest || d.seconds < *earliest) earliest = d.seconds;
     return earliest;
 }
+
+std::optional<double> MainLoop::SecondsUntilWork() const { return Earliest(Deadlines()); }
 
 std::optional<double> MainLoop::SecondsUntilCoalescedWork(double slack) const {
     const std::vector<Deadline>& due = Deadlines();

@@ -44,6 +44,8 @@ public:
         double seconds = 0;
         double tolerance = 0;
     };
+    // The soonest of the deadlines; nothing when there are none.
+    static std::optional<double> Earliest(const std::vector<Deadline>& deadlines);
     // A service with a table of deadlines (timers, say) reports every one of them, so that the
     // loop can wake once for several that fall close together.
     using DeadlineProbe = std::function<void(std::vector<Deadline>& deadlines)>;
