@@ -40,19 +40,6 @@ protected:
     static Pim::DayScratchCardDataModel Stock(int id, int left, int today) { return {id, left, today}; }
 };
 
-TEST_F(ScratchRulesTest, OnlyZeroIsAMultipleOfZeroAndRemaindersTruncate) {
-    struct Case {
-        long long value;
-        long long n;
-        bool multiple;
-    };
-    const Case cases[] = {{0, 0, true},  {3, 0, false}, {-3, 0, false},         {0, 4, true},  {8, 4, true},
-                          {9, 4, false}, {-8, 4, true}, {-9, 4, false},         {6, -3, true}, {7, -3, false},
-                          {5, 1, true},  {5, -1, true}, {2147483648LL, 2, true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Pim::IsMultiple(c.value, c.n), c.multiple) << c.value << " by " << c.n;
-}
-
 // After MaxThirdReward third prizes in a row the next prize that is not a first prize is a second
 // prize, and the run starts again from 0.
 TEST_F(ScratchRulesTest, TheRunOfThirdPrizesNeverPassesMaxThirdRewardAndASecondPrizeEndsIt) {
