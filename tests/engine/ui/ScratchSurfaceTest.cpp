@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -300,6 +301,39 @@ TEST_F(ScratchSurfaceTest, CompletionFiresOnceAtTheRateAndErasesTheRestOfTheCove
     for (int row = 4; row < 100 && completions.size() < 2; row += 8)
         surface->StampLine({0, static_cast<float>(row)}, {99, static_cast<float>(row)});
     EXPECT_EQ(completions.size(), 2u) << "the next card completes too";
+}
+
+// A card completes when the erased share reaches the rate, so erasing exactly the rate's share
+// of the cells completes it and one cell fewer does not; 0.7 is the shipped card's rate.
+TEST_F(ScratchSurfaceTest, ErasingExactlyTheRatesShareCompletesAndOneCellLessDoesNot) {
+    pictures["cell.png"] = Filled(1, 1, 0xff000000u);
+    for (const float rate : {0.7f, 0.5f, 0.25f, 0.01f, 1.0f}) {
+        SCOPED_TRACE(rate);
+        ScratchSurface* surface = MakeSurface({20, 10}, [](ScratchSurface& s) {
+            s.eraserMaterial = Material{"", WholeSprite("cell.png", 1, 1), {}};
+            s.brushScale = {1, 1};
+        });
+        auto* progress = surface->Owner().AddComponent<ScratchProgress>();
+        progress->finishRate = rate;
+        progress->Init();
+        std::vector<float> completions;
+        progress->completed.AddListener([&](float fraction) { completions.push_back(fraction); });
+        const int cells = surface->MaskWidth() * surface->MaskHeight();
+        ASSERT_EQ(cells, 200);
+        const int share = static_cast<int>(std::lround(rate * static_cast<float>(cells)));
+        // The i-th cell in reading order.
+        const auto cell = [](int i) {
+            const int row = i / 20;
+            return Vec2{static_cast<float>(i % 20), static_cast<float>(row)};
+        };
+        for (int i = 0; i < share - 1; ++i) surface->StampAt(cell(i));
+        ASSERT_DOUBLE_EQ(surface->ErasedFractionByScan(), static_cast<double>(share - 1) / cells);
+        EXPECT_TRUE(completions.empty()) << "one cell short of the rate";
+        surface->StampAt(cell(share - 1));
+        ASSERT_EQ(completions.size(), 1u) << "the share erased is exactly the rate";
+        EXPECT_EQ(completions[0], rate);
+        EXPECT_TRUE(progress->IsCompleted());
+    }
 }
 
 TEST_F(ScratchSurfaceTest, TheTrackerWatchesTheSurfaceOnItsObjectFromItsFirstFrame) {
