@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
 #include "frame/SoundManager.h"
-#include "frame/TimeUtils.h"
 #include "frame/UnitFormat.h"
 #include "host/NativePlatform.h"
 #include "minigames/scratch/PimScratchCardModel.h"
@@ -19,7 +18,6 @@ namespace Pim {
 namespace {
 
 constexpr const char* PAGE = "刮刮卡";
-constexpr double COUNTDOWN_STEP = 1;
 const engine::Color COIN_COLOUR{251 / 255.0f, 255 / 255.0f, 23 / 255.0f, 1};
 const engine::Color CASH_COLOUR{114 / 255.0f, 220 / 255.0f, 10 / 255.0f, 1};
 
@@ -184,8 +182,8 @@ void ScratchCardUI::CheckStartGame() {
     ShowState(shown);
     Show(SettlementGoldNode, false);
     rewardModel.reset();
-    // A newer screen state ends a countdown display still running.
-    ++countdownGeneration;
+    // A newer screen state ends a countdown still running.
+    coolingCountdown.Stop();
     if (shown == ScratchScreenState::Video || shown == ScratchScreenState::Cooling) {
         NativePlatform& host = NativePlatform::Instance();
         host.TraceElementClick(PAGE, "体验次数增加弹窗");
@@ -195,7 +193,9 @@ void ScratchCardUI::CheckStartGame() {
             Show(btnVideo, false);
             Show(countdown, true);
             host.TraceElementClick(PAGE, "体验次数读秒");
-            StartRoutine(CountdownDisplay(countdownGeneration));
+            coolingCountdown.Start(
+                lblCountdown, [] { return PimScratchCardModel::Instance().coolingTime(); },
+                [this] { CheckStartGame(); });
         } else {
             Show(btnVideo, true);
             Show(countdown, false);
@@ -216,18 +216,6 @@ void ScratchCardUI::ShowCard() {
     ChangeUI(*reward);
     ChangeItemRewardIcon(*reward);
     ChangeItemOtherIcon();
-}
-
-engine::Routine ScratchCardUI::CountdownDisplay(int generation) {
-    while (generation == countdownGeneration) {
-        const int left = PimScratchCardModel::Instance().coolingTime();
-        if (left <= 0) {
-            CheckStartGame();
-            co_return;
-        }
-        if (lblCountdown) lblCountdown->SetText(TimeUtils::ParseSecond(left, false));
-        co_await engine::WaitSeconds{COUNTDOWN_STEP};
-    }
 }
 
 void ScratchCardUI::ChangeUI(const PlayerRewardModel& reward) {
@@ -311,7 +299,7 @@ void ScratchCardUI::OnUnlock() {
     AdCallback showCard = WhileAlive(*this, [self] {
         if (!self) return;
         self->ShowState(ScratchScreenState::Card);
-        ++self->countdownGeneration;
+        self->coolingCountdown.Stop();
         self->ShowCard();
     });
     host.ShowRewardVideoAd(PAGE, [showCard = std::move(showCard)] {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "frame/CountdownText.h"
 #include "frame/LanguageText.h"
 #include "minigames/scratch/BgIconsClass.h"
 #include "minigames/scratch/PimScratchCardModel.h"
@@ -113,7 +114,6 @@ private:
     engine::SpriteRef PrizeSprite(const PlayerRewardModel& reward, int index) const;
     void ShowState(ScratchScreenState shown);
     void ShowCardAmount(int amount);
-    engine::Routine CountdownDisplay(int generation);
     // Credits the prize to the wallet; false when the wallet refused it.
     bool Credit(const PlayerRewardModel& reward);
     void Celebrate(const PlayerRewardModel& reward);
@@ -127,8 +127,8 @@ private:
     ScratchScreenState state = ScratchScreenState::None;
     std::vector<engine::SkeletonListener> celebrationListeners;
     engine::ListenerList<ScratchAmountChangeTag, int>::Handle amountListener;
-    // A newer countdown display ends the older one.
-    int countdownGeneration = 0;
+    // The cooling's seconds on lblCountdown; the screen state shown next when it ends.
+    CountdownText coolingCountdown{*this};
     // The screen captured for the card change, alive while it is shown.
     std::shared_ptr<engine::DynamicTexture> capture;
 };

@@ -6,7 +6,6 @@
 #include "frame/EntranceRouting.h"
 #include "frame/LanguageManager.h"
 #include "frame/SoundManager.h"
-#include "frame/TimeUtils.h"
 #include "frame/UIManager.h"
 #include "frame/ViewFit.h"
 #include "host/NativePlatform.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr const char* PAGE = "老虎机";
 constexpr const char* SPIN_TEXT = "10046";
 constexpr float REEL_STAGGER = 0.2f;
-constexpr double COUNTDOWN_STEP = 1;
 
 void Play(const char* clip) { SoundManager::Instance().PlaySound(clip); }
 
@@ -117,7 +115,7 @@ void PimSlotView::SetSpinClickable(bool clickable) {
 }
 
 void PimSlotView::RefreshState() {
-    ++countdownGeneration;
+    coolingCountdown.Stop();
     if (notice) notice->SetActive(!usable);
     if (!usable) {
         SetSpinClickable(false);
@@ -128,24 +126,13 @@ void PimSlotView::RefreshState() {
     if (model.spinCd() > 0) {
         SetSpinClickable(false);
         NativePlatform::Instance().TraceElementClick(PAGE, "读秒出现次数");
-        StartRoutine(Countdown(countdownGeneration));
+        coolingCountdown.Start(
+            lblSpin, [] { return PimSlotModel::Instance().spinCd(); }, [this] { RefreshState(); });
         return;
     }
     if (video) video->SetActive(model.needWatchVideo());
     if (lblSpin) lblSpin->SetText(LanguageManager::Instance().GetText(SPIN_TEXT));
     SetSpinClickable(true);
-}
-
-engine::Routine PimSlotView::Countdown(int generation) {
-    while (generation == countdownGeneration) {
-        const int left = PimSlotModel::Instance().spinCd();
-        if (left <= 0) {
-            RefreshState();
-            co_return;
-        }
-        if (lblSpin) lblSpin->SetText(TimeUtils::ParseSecond(left, false));
-        co_await engine::WaitSeconds{COUNTDOWN_STEP};
-    }
 }
 
 void PimSlotView::OnClickSpin() {

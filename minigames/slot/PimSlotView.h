@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/BaseUI.h"
 #include "frame/ButtonAnimated.h"
+#include "frame/CountdownText.h"
 #include "frame/EntranceRouting.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotReel.h"
@@ -89,7 +90,6 @@ protected:
 
 private:
     void RefreshState();
-    engine::Routine Countdown(int generation);
     void SetSpinClickable(bool clickable);
     // Whether a spin to drawn can start; an error line when it cannot for want of a result.
     bool CanSpin(const std::vector<SlotEntry>& drawn) const;
@@ -113,8 +113,8 @@ private:
     int sevensLeft = 0;
     int pulsesLeft = 0;
     int finishPlays = 0;
-    // A newer button state ends an older countdown.
-    int countdownGeneration = 0;
+    // The cooling's seconds on the spin button's label; the button comes back when it ends.
+    CountdownText coolingCountdown{*this};
     bool usable = false;
 };
 
