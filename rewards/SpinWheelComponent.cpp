@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Pim {
 namespace {
 
-constexpr float FULL_TURN = 360;
 // The slowing phase runs this many full turns before the chosen segment's offset.
 constexpr int SLOW_TURNS = 2;
 constexpr float HANDLE_SWING = 45;
@@ -87,73 +87,28 @@ void SpinWheelComponent::Spine(int selectedIndex) {
                            std::to_string(items.size()));
         return;
     }
-    rotationSpin = 0;
-    mSpinCount = 0;
-    SetAngle(wheel.Get(), 0);
-    SetAngle(handle.Get(), 0);
-    isStoping = false;
-    isSpinning = true;
-    isSpinningFianl = false;
     finalRotation = -itemDegree * 0.5f - itemDegree * static_cast<float>(selectedIndex);
+    const std::optional<int> fullSpeedTurns =
+        mode == SpinMode::AutoStop ? std::optional<int>(spinRounds - SLOW_TURNS) : std::nullopt;
+    motion.Start(spinSpeed, minSpinSpeed, fullSpeedTurns, SLOW_TURNS, -finalRotation);
+    ShowRotation();
 }
 
 void SpinWheelComponent::StopSpine() {
-    if (!IsWheelSpinning() || isStoping) return;
-    isStoping = true;
+    if (mode == SpinMode::ManualStop) motion.Stop();
 }
 
 void SpinWheelComponent::Update() {
-    if (!IsWheelSpinning()) return;
-    const float deltaTime = engine::Time::DeltaTime();
-    bool stopped = false;
-    if (isSpinning) {
-        rotationSpin -= spinSpeed * deltaTime;
-        if (mode == SpinMode::AutoStop) {
-            // A long frame may carry the wheel through more than one turn.
-            while (isSpinning && rotationSpin <= -FULL_TURN) {
-                rotationSpin += FULL_TURN;
-                if (++mSpinCount >= spinRounds - SLOW_TURNS) EndFullSpeed();
-            }
-        } else if (isStoping) {
-            EndFullSpeed();
-            mSpinCount = spinRounds - SLOW_TURNS;
-        }
-    } else {
-        stopped = Slow(deltaTime);
-    }
+    if (!motion.Turning()) return;
+    const bool stopped = motion.Step(engine::Time::DeltaTime());
     ShowRotation();
     if (stopped && completed) completed();
 }
 
-void SpinWheelComponent::EndFullSpeed() {
-    isSpinning = false;
-    isSpinningFianl = true;
-    rotationSpin = 0;
-    mFinalSpinSpeed = spinSpeed;
-}
-
-bool SpinWheelComponent::Slow(float deltaTime) {
-    const float run =
-        static_cast<float>(mSpinCount - spinRounds) * FULL_TURN + SLOW_TURNS * FULL_TURN - rotationSpin;
-    const float total = SLOW_TURNS * FULL_TURN - finalRotation;
-    const float speed = minSpinSpeed + (spinSpeed - minSpinSpeed) * (1 - run / total);
-    mFinalSpinSpeed = speed;
-    rotationSpin -= deltaTime * speed;
-    while (mSpinCount < spinRounds && rotationSpin <= -FULL_TURN) {
-        ++mSpinCount;
-        rotationSpin += FULL_TURN;
-    }
-    // The wheel rests where this frame left it, at most one step past the final rotation.
-    if (mSpinCount >= spinRounds && rotationSpin <= finalRotation) {
-        isSpinningFianl = false;
-        return true;
-    }
-    return false;
-}
-
 void SpinWheelComponent::ShowRotation() {
-    SetAngle(wheel.Get(), reverseWheelRotation ? -rotationSpin : rotationSpin);
-    if (handle) SetAngle(handle.Get(), HandleAngle(rotationSpin, itemDegree, reverseHandleRotation));
+    const float rotation = motion.Rotation();
+    SetAngle(wheel.Get(), reverseWheelRotation ? -rotation : rotation);
+    if (handle) SetAngle(handle.Get(), HandleAngle(rotation, itemDegree, reverseHandleRotation));
 }
 
 }  // namespace Pim

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/template/EnumCodec.h"
 #include "engine/template/TemplateFields.h"
+#include "rewards/WheelSpin.h"
 
 #include <span>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace Pim {
 
 // A reusable prize wheel: segments laid out evenly on `container`, a spin at full speed for a
-// number of rounds, then a slowdown, linear in distance, that ends with the chosen segment under
-// the pointer at angle zero; `completed` is raised once when the wheel has stopped.
+// number of rounds, then a slowdown, linear in distance, that ends exactly with the chosen
+// segment under the pointer at angle zero, whatever the frame lengths (WheelSpin); `completed` is
+// raised once when the wheel has stopped.
 class SpinWheelComponent : public engine::Component {
 public:
     enum class SpinMode { AutoStop = 0, ManualStop = 1 };
@@ -36,18 +38,19 @@ public:
     // Starts a spin that ends with segment selectedIndex under the pointer. Ignored while a spin
     // runs; refused with an error, leaving the wheel idle, for bad settings or a bad index.
     void Spine(int selectedIndex);
-    // Ends the full-speed phase of a ManualStop spin; ignored without a spin or once asked.
+    // Ends the full-speed phase of a ManualStop spin: the wheel slows from where it is, two turns
+    // and on to the chosen segment. Ignored without a spin, in AutoStop mode, or once asked.
     void StopSpine();
-    bool IsWheelSpinning() const { return isSpinning || isSpinningFianl; }
+    bool IsWheelSpinning() const { return motion.Turning(); }
 
     const std::vector<engine::Ref<engine::SceneObject>>& Items() const { return items; }
     float ItemDegree() const { return itemDegree; }
     float FinalRotation() const { return finalRotation; }
     // The current rotation in degrees: zero or negative, decreasing while it turns.
-    float RotationSpin() const { return rotationSpin; }
-    bool InFullSpeedPhase() const { return isSpinning; }
-    // The speed of the last frame of the slowing phase, degrees per second.
-    float FinalSpinSpeed() const { return mFinalSpinSpeed; }
+    float RotationSpin() const { return motion.Rotation(); }
+    bool InFullSpeedPhase() const { return motion.FullSpeed(); }
+    // The wheel's speed after the last frame, degrees per second: the minimum once stopped.
+    float FinalSpinSpeed() const { return motion.Speed(); }
 
     // Angle of one of count segments: 360 divided in whole degrees.
     static float SegmentDegree(size_t count);
@@ -61,20 +64,12 @@ protected:
     void Update() override;
 
 private:
-    void EndFullSpeed();
-    // Returns true on the frame the wheel stops.
-    bool Slow(float deltaTime);
     void ShowRotation();
 
-    bool isSpinning = false;
-    bool isSpinningFianl = false;
     std::vector<engine::Ref<engine::SceneObject>> items;
     float itemDegree = 0;
     float finalRotation = 0;
-    float rotationSpin = 0;
-    int mSpinCount = 0;
-    float mFinalSpinSpeed = 0;
-    bool isStoping = false;
+    WheelSpin motion;
 };
 
 constexpr engine::EnumMember<SpinWheelComponent::SpinMode> SPIN_MODES[] = {

@@ -73,7 +73,7 @@ TEST_F(SpinWheelTest, SegmentsShareTheCircleInWholeDegreesAndSitHalfASegmentPast
     }
 }
 
-TEST_F(SpinWheelTest, AWheelOfEightStopsOnTheChosenSegmentAtMostOneStepPastItAndCompletesOnce) {
+TEST_F(SpinWheelTest, AWheelOfEightStopsExactlyOnTheChosenSegmentAndCompletesOnce) {
     struct Case {
         int index;
         float rotation;
@@ -86,9 +86,7 @@ TEST_F(SpinWheelTest, AWheelOfEightStopsOnTheChosenSegmentAtMostOneStepPastItAnd
         RunToStop(*wheel);
         ASSERT_FALSE(wheel->IsWheelSpinning()) << c.index;
         EXPECT_EQ(completions, 1) << c.index;
-        // The last frame's step at the slowest speed is 40 / 60 of a degree.
-        EXPECT_LE(wheel->RotationSpin(), c.rotation) << c.index;
-        EXPECT_GE(wheel->RotationSpin(), c.rotation - 1.0f) << c.index;
+        EXPECT_EQ(wheel->RotationSpin(), c.rotation) << c.index;
         EXPECT_FLOAT_EQ(WheelAngle(), wheel->RotationSpin()) << "the wheel rests where it stopped";
         Seconds(3);
         EXPECT_EQ(completions, 1) << "raised again after the stop";
@@ -106,8 +104,9 @@ TEST_F(SpinWheelTest, FiveTurnsAtFullSpeedThenTwoTurnsAndTheOffsetSlowingLinearl
     EXPECT_FALSE(wheel->InFullSpeedPhase());
     EXPECT_TRUE(wheel->IsWheelSpinning());
     const float early = wheel->FinalSpinSpeed();
-    EXPECT_GT(early, 380.0f);
-    EXPECT_LE(early, 400.0f);
+    // About a tenth of a second into the slowdown.
+    EXPECT_GT(early, 370.0f);
+    EXPECT_LT(early, 400.0f);
     // Slowing linearly with distance over 742.5 degrees from 400 to 40 takes 742.5 / 360 × ln 10 s.
     const double slowing = RunToStop(*wheel);
     EXPECT_NEAR(slowing, 742.5 / 360 * std::log(10.0) - 0.1, 0.1);
@@ -172,7 +171,7 @@ TEST_F(SpinWheelTest, ASecondSpinDuringASpinIsIgnored) {
     EXPECT_FLOAT_EQ(wheel->RotationSpin(), rotation) << "the spin restarted";
     RunToStop(*wheel);
     EXPECT_EQ(completions, 1);
-    EXPECT_NEAR(wheel->RotationSpin(), -67.5f, 1.0f);
+    EXPECT_EQ(wheel->RotationSpin(), -67.5f);
 }
 
 TEST_F(SpinWheelTest, AManualStopWheelTurnsUntilToldThenSlowsOntoItsSegment) {
@@ -182,13 +181,17 @@ TEST_F(SpinWheelTest, AManualStopWheelTurnsUntilToldThenSlowsOntoItsSegment) {
     wheel->Spine(4);
     Seconds(30, FRAME);
     EXPECT_TRUE(wheel->InFullSpeedPhase()) << "a manual wheel stopped by itself";
+    const float before = WheelAngle();
     wheel->StopSpine();
     Frames(1, FRAME);
     EXPECT_FALSE(wheel->InFullSpeedPhase());
-    EXPECT_FLOAT_EQ(WheelAngle(), 0.0f) << "ending the full-speed phase puts the wheel back to 0";
+    // The wheel slows from where it was: one frame on, less than a frame at full speed.
+    const float moved = std::fmod(before - WheelAngle() + 360.0f, 360.0f);
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LE(moved, 400.0f / 60 + 1e-3f);
     RunToStop(*wheel);
     EXPECT_EQ(completions, 1);
-    EXPECT_NEAR(wheel->RotationSpin(), -202.5f, 1.0f);
+    EXPECT_EQ(wheel->RotationSpin(), -202.5f);
 }
 
 TEST_F(SpinWheelTest, APointerRisesTo45AQuarterIntoEachSegmentAndIsBackAt0AtTheHalf) {
