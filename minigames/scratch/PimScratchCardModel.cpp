@@ -57,8 +57,10 @@ const PlayerRewardModel* PimScratchCardModel::GetReward() {
         prize = *record.pendingReward;
         return &prize;
     }
+    const PimScratchCardConfig& table = PimScratchCardConfig::Instance();
+    const int day = MonitorModel::gameDay();
     const std::optional<PlayerRewardModel> drawn =
-        DrawScratchPrize(record, PimScratchCardConfig::Instance(), MonitorModel::gameDay());
+        prizeDraw ? prizeDraw(record, table, day) : DrawScratchPrize(record, table, day);
     record.pendingReward = drawn;
     Save();
     if (!drawn) return nullptr;

@@ -6,10 +6,14 @@
 #include "minigames/scratch/ScratchCardData.h"
 #include "state/MonitorModel.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Pim {
 
+class PimScratchCardConfig;
 struct ScratchAmountChangeTag;
 struct ScratchCompleteTag;
 
@@ -47,6 +51,12 @@ public:
     // Nothing when today's limit is reached or nothing can be drawn (an error line says why). The
     // model owns the prize; it stays valid, and may change, until the model goes.
     const PlayerRewardModel* GetReward();
+    // The draw of a new card's prize over the record, the table and the game day, as
+    // DrawScratchPrize is; it may change the record as that does.
+    using PrizeDraw =
+        std::function<std::optional<PlayerRewardModel>(ScratchCardData&, const PimScratchCardConfig&, int)>;
+    // Replaces the draw of new prizes (so a test can choose them); an empty one restores DrawScratchPrize.
+    void SetPrizeDraw(PrizeDraw draw) { prizeDraw = std::move(draw); }
     // Records one completed card: today's and the total count, the free cards, the stock, and
     // the cooling when the next video is due for one.
     void AddCount();
@@ -67,6 +77,7 @@ private:
 
     ScratchCardData record;
     PlayerRewardModel prize;
+    PrizeDraw prizeDraw;
     int coolingTimer = 0;
     // Tells the countdown's callbacks whether this model still exists.
     std::shared_ptr<int> life = std::make_shared<int>(0);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,40 @@ protected:
         return opened;
     }
 
+    // The prizes of the next cards, in order, instead of the table's draw; a card past the list is
+    // a test fault and draws nothing.
+    void ChoosePrizes(std::vector<Pim::PlayerRewardModel> prizes) {
+        chosen = std::move(prizes);
+        Pim::PimScratchCardModel::Instance().SetPrizeDraw(
+            [this](Pim::ScratchCardData&, const Pim::PimScratchCardConfig&,
+                   int) -> std::optional<Pim::PlayerRewardModel> {
+                if (drawn >= chosen.size()) {
+                    ADD_FAILURE() << "a card past the " << chosen.size() << " prizes chosen";
+                    return std::nullopt;
+                }
+                return chosen[drawn++];
+            });
+    }
+
+    static Pim::PlayerRewardModel Prize(Pim::RewardLevel level, Pim::ScratchCardRewardType type, float value,
+                                        float headline) {
+        Pim::PlayerRewardModel prize;
+        prize.maxReward = headline;
+        prize.scratchCardType = type;
+        prize.rewardType = type;
+        prize.rewardLevel = level;
+        prize.rewardValue = value;
+        return prize;
+    }
+
+    // Watches the video the prompt asks for (after its cooling, if any), so the next card comes.
+    void WatchVideoIfAsked(Pim::ScratchCardUI& card) {
+        if (card.State() != ScratchScreenState::Video && card.State() != ScratchScreenState::Cooling) return;
+        Seconds(Pim::PimScratchCardModel::Instance().coolingTime() + 1.5);
+        card.OnUnlock();
+        scratchHost->videos.back().second();
+    }
+
     static Pim::ScratchCardUI& Card(Pim::PimScratchCardView& view) { return *view.manager->MainUI; }
     static engine::ScratchSurface& Surface(Pim::PimScratchCardView& view) { return *view.manager->Card; }
 
@@ -136,6 +171,8 @@ protected:
     }
 
     ScratchHost* scratchHost = nullptr;
+    std::vector<Pim::PlayerRewardModel> chosen;
+    size_t drawn = 0;
 };
 
 TEST_F(ScratchCardViewTest, AScratchedCardCreditsItsPrizeOnceAtCompletionThenTheNextCardComes) {
@@ -325,41 +362,39 @@ TEST_F(ScratchCardViewTest, TheCountOfCardsLeftShowsTheStockAndFollowsEveryChang
 }
 
 TEST_F(ScratchCardViewTest, PrizesCelebrateByLevelAndTheDesignChangesWithEveryCard) {
+    using enum Pim::RewardLevel;
+    using Pim::ScratchCardRewardType::Gold;
+    using Pim::ScratchCardRewardType::USD;
+    // Every level in both currencies, a first prize being cash.
+    ChoosePrizes({Prize(First, USD, 1.5f, 2), Prize(Second, Gold, 300, 300), Prize(Third, USD, 0.05f, 2),
+                  Prize(Second, USD, 0.3f, 2), Prize(Third, Gold, 50, 300), Prize(First, USD, 2, 2),
+                  Prize(Second, Gold, 300, 300), Prize(Third, USD, 0.05f, 2)});
     Pim::PimScratchCardView* view = Open();
     ASSERT_NE(view, nullptr);
     Pim::ScratchCardUI& card = Card(*view);
-    std::map<Pim::RewardLevel, int> fireworks;
+    // The fireworks of each card, shown just after its completion.
+    std::vector<int> fireworks;
     std::vector<const engine::Sprite*> designs;
-    for (int i = 0; i < 8 && card.State() != ScratchScreenState::Lock; ++i) {
-        if (card.State() == ScratchScreenState::Video || card.State() == ScratchScreenState::Cooling) {
-            Seconds(Pim::PimScratchCardModel::Instance().coolingTime() + 1.5);
-            card.OnUnlock();
-            scratchHost->videos.back().second();
-        }
-        if (card.State() != ScratchScreenState::Card) break;
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        WatchVideoIfAsked(card);
+        ASSERT_EQ(card.State(), ScratchScreenState::Card) << i << LogText();
+        ASSERT_EQ(*card.rewardModel, chosen[i]) << i;
         designs.push_back(card.imgBg->GetSprite().get());
-        const Pim::PlayerRewardModel prize = *card.rewardModel;
         const auto& icons =
-            prize.rewardType == Pim::ScratchCardRewardType::Gold
+            chosen[i].rewardType == Gold
                 ? std::set<const engine::Sprite*>{card.BigGoldSprite.get(), card.SmallGoldSprite.get(),
                                                   card.MiniGoldSprite.get()}
                 : std::set<const engine::Sprite*>{card.BigUSDSprite.get(), card.SmallUSDSprite.get(),
                                                   card.MiniUSDSprite.get()};
-        EXPECT_EQ(Showing(card, icons), 3) << "three winning cells";
+        EXPECT_EQ(Showing(card, icons), 3) << i << ": three winning cells";
         Scratch(*view);
         Seconds(0.4);
-        fireworks[prize.rewardLevel] = Fireworks(*view);
+        fireworks.push_back(Fireworks(*view));
         Seconds(UNTIL_NEXT_CARD);
     }
-    ASSERT_TRUE(fireworks.contains(Pim::RewardLevel::First));
-    EXPECT_EQ(fireworks[Pim::RewardLevel::First], 2) << "two fireworks 0.25 s apart";
-    if (fireworks.contains(Pim::RewardLevel::Second)) {
-        EXPECT_EQ(fireworks[Pim::RewardLevel::Second], 0);
-    }
-    if (fireworks.contains(Pim::RewardLevel::Third)) {
-        EXPECT_EQ(fireworks[Pim::RewardLevel::Third], 1);
-    }
-    ASSERT_GE(designs.size(), 4u);
+    // Two fireworks 0.25 s apart for a first prize, one for a third, none for a second.
+    EXPECT_EQ(fireworks, (std::vector<int>{2, 0, 1, 0, 1, 2, 0, 1}));
+    ASSERT_EQ(designs.size(), chosen.size());
     for (size_t i = 1; i < designs.size(); ++i) EXPECT_NE(designs[i], designs[i - 1]) << i;
     EXPECT_EQ(designs[0], designs[card.BgIcons.size()]) << "the designs cycle";
 }
@@ -368,32 +403,21 @@ TEST_F(ScratchCardViewTest, TheCountersStartFromTheExactBalancesAndACoinPrizeRea
     host->balance = 12.34f;
     Pim::UserModel::Instance().Initialize();
     Pim::UserModel::Instance().coin(1500);
+    const Pim::PlayerRewardModel prize =
+        Prize(Pim::RewardLevel::Second, Pim::ScratchCardRewardType::Gold, 300, 300);
+    ChoosePrizes({prize, Prize(Pim::RewardLevel::Third, Pim::ScratchCardRewardType::USD, 0.05f, 2)});
     Pim::PimScratchCardView* view = Open();
     ASSERT_NE(view, nullptr);
     Pim::ScratchCardUI& card = Card(*view);
     EXPECT_EQ(card.rewardUSDText->goldText->GetText(), Pim::UnitFormat::ToCash(12.34f, true));
-    // Play until a coin prize comes, and check it arrives in the wallet and on the counter.
-    for (int i = 0; i < 8; ++i) {
-        if (card.State() == ScratchScreenState::Video || card.State() == ScratchScreenState::Cooling) {
-            Seconds(Pim::PimScratchCardModel::Instance().coolingTime() + 1.5);
-            card.OnUnlock();
-            scratchHost->videos.back().second();
-        }
-        if (card.State() != ScratchScreenState::Card) break;
-        const Pim::PlayerRewardModel prize = *card.rewardModel;
-        const double coins = Pim::UserModel::Instance().coin();
-        Scratch(*view);
-        if (prize.rewardType != Pim::ScratchCardRewardType::Gold) {
-            Seconds(UNTIL_NEXT_CARD);
-            continue;
-        }
-        EXPECT_DOUBLE_EQ(Pim::UserModel::Instance().coin(), coins + prize.rewardValue);
-        Seconds(UNTIL_NEXT_CARD);
-        EXPECT_EQ(card.rewardGoldText->goldText->GetText(),
-                  Pim::UnitFormat::ToCoin(static_cast<float>(coins + prize.rewardValue)));
-        return;
-    }
-    GTEST_SKIP() << "no coin prize was drawn in a day's cards";
+    ASSERT_EQ(card.State(), ScratchScreenState::Card) << LogText();
+    ASSERT_EQ(*card.rewardModel, prize);
+    Scratch(*view);
+    EXPECT_DOUBLE_EQ(Pim::UserModel::Instance().coin(), 1500 + 300);
+    Seconds(UNTIL_NEXT_CARD);
+    EXPECT_EQ(card.rewardGoldText->goldText->GetText(), Pim::UnitFormat::ToCoin(1500.0f + 300));
+    EXPECT_EQ(card.rewardUSDText->goldText->GetText(), Pim::UnitFormat::ToCash(12.34f, true))
+        << "a coin prize changed the cash";
 }
 
 // Rewards the table refuses (a debit) never reach the wallet, and a coin prize is the whole number
