@@ -29,6 +29,13 @@ public:
     // An empty list or an absent callback gives T{}; with a total weight of 0 the first item wins.
     template <class T>
     static T RandomItem(std::span<const T> list, const std::type_identity_t<WeightFn<T>>& calculateCb) {
+        return RandomItem(Rng(), list, calculateCb);
+    }
+
+    // The same pick drawn from the given generator.
+    template <class T>
+    static T RandomItem(engine::Rng& random, std::span<const T> list,
+                        const std::type_identity_t<WeightFn<T>>& calculateCb) {
         if (list.empty() || !calculateCb) return T{};
         std::vector<int> weights;
         weights.reserve(list.size());
@@ -48,7 +55,7 @@ public:
                                " is too large; nothing picked");
             return T{};
         }
-        const int r = Rng().Range(0, static_cast<int>(sum));
+        const int r = random.Range(0, static_cast<int>(sum));
         int64_t total = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             total += weights[i];

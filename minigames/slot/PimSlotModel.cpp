@@ -1,85 +1,27 @@
 #include "minigames/slot/PimSlotModel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "frame/Remainder.h"
-#include "frame/TimeUtils.h"
 #include "frame/TimerManager.h"
 #include "frame/UnitFormat.h"
 #include "minigames/slot/PimSlotConfig.h"
+#include "minigames/slot/SlotDraw.h"
 #include "state/Constant.h"
 #include "state/RecordStorage.h"
 #include "state/SDKSetting.h"
 #include "state/UserModel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstddef>
-#include <functional>
-#include <numeric>
 #include <string>
+#include <utility>
 
 namespace Pim {
 namespace {
 
-// Redraws of the reels a short combination leaves open before the open reels are searched.
-constexpr int MAX_REDRAWS = 32;
-
 // How a spin's credit names itself to the wallet and in the "Reward" event.
 constexpr const char* REWARD_MODEL = "老虎机";
 constexpr const char* REWARD_NAME = "老虎机奖励";
-
-SlotEntry DrawEntry(const PimSlotConfig::Reel& reel) {
-    return TimeUtils::RandomItem(reel, [](const SlotEntry& entry) { return entry[1]; });
-}
-
-// The index of the combination a forced result shows, drawn by the combinations' weights.
-size_t DrawCombination(const std::vector<SpecialRewardItem>& combinations) {
-    std::vector<size_t> indices(combinations.size());
-    std::iota(indices.begin(), indices.end(), size_t{0});
-    return TimeUtils::RandomItem(indices, [&](const size_t& index) { return combinations[index].Weight; });
-}
-
-// A result showing the combination at index: its symbols on the reels its Match covers, the
-// other reels drawn as in an ordinary spin but never so that an earlier combination of the
-// table is the one the result matches.
-std::vector<SlotEntry> ForcedResult(const PimSlotConfig& config, size_t index) {
-    const SlotConfigStruct& table = config.config();
-    const auto& reels = config.reels();
-    const std::vector<int>& match = table.SpecialReward[index].Match;
-    std::vector<SlotEntry> result(reels.size());
-    std::vector<size_t> open;
-    for (size_t k = 0; k < reels.size(); ++k) {
-        if (k >= match.size()) {
-            open.push_back(k);
-            continue;
-        }
-        // The table's check makes sure the symbol is on its reel.
-        const auto found = std::find_if(reels[k].begin(), reels[k].end(),
-                                        [&](const SlotEntry& entry) { return entry[0] == match[k]; });
-        result[k] = found != reels[k].end() ? *found : SlotEntry{};
-    }
-    if (open.empty()) return result;
-    const auto shows = [&] { return table.FindCombination(result) == static_cast<int>(index); };
-    for (int attempt = 0; attempt < MAX_REDRAWS; ++attempt) {
-        for (const size_t k : open) result[k] = DrawEntry(reels[k]);
-        if (shows()) return result;
-    }
-    // Rare fillings are searched row by row, so a reachable combination is always shown.
-    const std::function<bool(size_t)> search = [&](size_t depth) {
-        if (depth == open.size()) return shows();
-        for (const SlotEntry& entry : reels[open[depth]]) {
-            result[open[depth]] = entry;
-            if (search(depth + 1)) return true;
-        }
-        return false;
-    };
-    if (search(0)) return result;
-    engine::Log::Error(
-        "PimSlotModel: special combination " + std::to_string(index) +
-        " is hidden by an earlier one on every filling of the reels; the earlier one is shown");
-    for (const size_t k : open) result[k] = DrawEntry(reels[k]);
-    return result;
-}
 
 }  // namespace
 
@@ -123,55 +65,39 @@ void PimSlotModel::needWatchVideo(bool value) {
 }
 
 std::vector<SlotEntry> PimSlotModel::GetRandomResult() {
-    std::vector<SlotEntry> result = DrawResult();
-    if (!result.empty()) Save();
-    return result;
-}
-
-std::vector<SlotEntry> PimSlotModel::DrawResult() {
-    const PimSlotConfig& config = PimSlotConfig::Instance();
-    std::string why;
-    if (!config.IsUsable(why)) {
-        engine::Log::Error("PimSlotModel: no spin, " + why);
-        return {};
-    }
-    const SlotConfigStruct& table = config.config();
-    // Without special combinations there is nothing to force, and every spin is ordinary.
-    if (record.guarantee < table.General.PrizeProgress.Value || table.SpecialReward.empty()) {
-        std::vector<SlotEntry> result;
-        for (const PimSlotConfig::Reel& reel : config.reels()) result.push_back(DrawEntry(reel));
-        if (GetRewardMode(result) != SlotRewardMode::ORDINARY) record.guarantee = 0;
-        else CollectGuarantee(result);
-        return result;
-    }
-    record.guarantee = 0;
-    return ForcedResult(config, DrawCombination(table.SpecialReward));
+    std::optional<SlotResultDraw> drawn =
+        DrawSlotResult(PimSlotConfig::Instance(), record.guarantee, engine::Random::Global());
+    if (!drawn) return {};
+    record.guarantee = drawn->guarantee;
+    Save();
+    return std::move(drawn->result);
 }
 
 SlotSpin PimSlotModel::DrawSpin() {
     SettlePendingSpin();
-    std::vector<SlotEntry> result = DrawResult();
-    if (result.empty()) return {};
-    SlotSpin spin = Keep(std::move(result));
+    std::optional<SlotDraw> drawn =
+        DrawSlotSpin(PimSlotConfig::Instance(), record.guarantee, engine::Random::Global());
+    if (!drawn) return {};
+    // The counter the draw moved and the spin it drew are kept in one save, before anything shows it.
+    record.guarantee = drawn->guarantee;
+    SlotSpin spin = Keep(std::move(drawn->result), std::move(drawn->outcome));
     Save();
     return spin;
 }
 
 SlotSpin PimSlotModel::KeepSpin(std::vector<SlotEntry> result) {
     SettlePendingSpin();
-    SlotSpin spin = Keep(std::move(result));
+    SlotOutcome outcome = SlotOutcomeOf(result, PimSlotConfig::Instance(), engine::Random::Global());
+    SlotSpin spin = Keep(std::move(result), std::move(outcome));
     Save();
     return spin;
 }
 
-SlotSpin PimSlotModel::Keep(std::vector<SlotEntry> result) {
-    const SpecialRewardItem* combination = GetResultConfig(result);
-    const SlotRewardMode mode = combination ? combination->RewardMode : SlotRewardMode::ORDINARY;
-    std::vector<SlotRewardLine> lines = SlotRewards(result, mode, combination, PimSlotConfig::Instance());
-    record.pendingSpin = SlotPendingSpin{SlotPaidRewards(lines, result, mode), false};
+SlotSpin PimSlotModel::Keep(std::vector<SlotEntry> result, SlotOutcome outcome) {
+    record.pendingSpin = SlotPendingSpin{std::move(outcome.paid), false};
     // A spin drawn now is this run's, whatever was left before.
     leftover = false;
-    return {std::move(result), std::move(lines)};
+    return {std::move(result), std::move(outcome.lines)};
 }
 
 void PimSlotModel::CreditPendingSpin() {
@@ -212,28 +138,12 @@ void PimSlotModel::SettlePendingSpin() {
 }
 
 const SpecialRewardItem* PimSlotModel::GetResultConfig(std::span<const SlotEntry> result) const {
-    const SlotConfigStruct& table = PimSlotConfig::Instance().config();
-    const int index = table.FindCombination(result);
-    return index < 0 ? nullptr : &table.SpecialReward[static_cast<size_t>(index)];
-}
-
-SlotRewardMode PimSlotModel::GetRewardMode(std::span<const SlotEntry> result) const {
-    const SpecialRewardItem* combination = GetResultConfig(result);
-    return combination ? combination->RewardMode : SlotRewardMode::ORDINARY;
+    return SlotCombinationOf(result, PimSlotConfig::Instance());
 }
 
 void PimSlotModel::AddGuarantee(std::span<const SlotEntry> result) {
-    CollectGuarantee(result);
+    record.guarantee = SlotGuaranteeAfter(record.guarantee, result, PimSlotConfig::Instance());
     Save();
-}
-
-void PimSlotModel::CollectGuarantee(std::span<const SlotEntry> result) {
-    const PimSlotConfig& config = PimSlotConfig::Instance();
-    long long points = record.guarantee;
-    for (const SlotEntry& entry : result)
-        if (const RellItem* item = config.GetItem(entry[0])) points += item->Prize;
-    // The counter stays a count a stored record can hold.
-    record.guarantee = static_cast<int>(std::clamp<long long>(points, 0, INT_MAX));
 }
 
 void PimSlotModel::StartCooling() {

@@ -4,6 +4,7 @@
 #include "frame/Singleton.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotDataStruct.h"
+#include "minigames/slot/SlotDraw.h"
 #include "minigames/slot/SlotRewards.h"
 #include "minigames/slot/SlotTypes.h"
 #include "state/MonitorModel.h"
@@ -26,8 +27,9 @@ struct SlotSpin {
 };
 
 // The slot state over its record "pim_slot_data": spins made, the video due, the cooling
-// countdown, the guarantee counter and the spin drawn and not yet counted, and the draw of a
-// spin's result. Every change is written to the preference store at once. Registers with the
+// countdown, the guarantee counter and the spin drawn and not yet counted. A spin is drawn by the
+// rules of SlotDraw from the engine's generator; the model applies what they decide. Every change
+// is written to the preference store at once. Registers with the
 // day monitor when created and keeps its state over new days.
 //
 // A drawn spin is paid exactly once and counted exactly once, whenever the module stops: it is
@@ -61,8 +63,8 @@ public:
     // The result of the next spin, one entry per reel, with the guarantee counter updated and
     // saved. Empty, with an error line, when the table cannot be spun on.
     std::vector<SlotEntry> GetRandomResult();
-    // Draws the next spin and keeps it as the pending spin, the guarantee updated in the same
-    // save. A spin still pending is settled first.
+    // Draws the next spin (DrawSlotSpin) and keeps it as the pending spin, the guarantee updated in
+    // the same save. A spin still pending is settled first.
     SlotSpin DrawSpin();
     // Keeps a result drawn elsewhere as the pending spin, the guarantee as it is, and saves. A
     // spin still pending is settled first.
@@ -88,15 +90,10 @@ private:
     PimSlotModel();
 
     void Save() const;
-    // GetRandomResult without the save.
-    std::vector<SlotEntry> DrawResult();
-    // AddGuarantee without the save.
-    void CollectGuarantee(std::span<const SlotEntry> result);
-    // Stores the paid lines of result as the pending spin, unsaved.
-    SlotSpin Keep(std::vector<SlotEntry> result);
+    // Stores the result's paid lines as the pending spin, unsaved.
+    SlotSpin Keep(std::vector<SlotEntry> result, SlotOutcome outcome);
     // Credits and counts the pending spin, whichever run drew it.
     void SettlePendingSpin();
-    SlotRewardMode GetRewardMode(std::span<const SlotEntry> result) const;
     // Starts the one-second countdown of spinCd, replacing one that runs.
     void StartCooling();
 

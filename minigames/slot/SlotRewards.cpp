@@ -24,13 +24,14 @@ float Paid(PimRewardType type, float amount) {
                                        : static_cast<float>(UnitFormat::ShownCash(amount));
 }
 
-std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, const PimSlotConfig& table) {
+std::vector<SlotRewardLine> OrdinaryLines(std::span<const SlotEntry> result, const PimSlotConfig& table,
+                                          engine::Rng& random) {
     std::vector<SlotRewardLine> lines;
     for (size_t reel = 0; reel < result.size(); ++reel) {
         const int id = result[reel][0];
         const RellItem* item = table.GetItem(id);
         if (PimSlotModel::IsSeven(id) || !item || !Pays(item->Type)) continue;
-        const float amount = engine::Random::Range(item->RewardRange[0], item->RewardRange[1]);
+        const float amount = random.Range(item->RewardRange[0], item->RewardRange[1]);
         const auto type = static_cast<PimRewardType>(item->Type);
         lines.push_back({type, id, Paid(type, amount), static_cast<int>(reel)});
     }
@@ -68,9 +69,10 @@ std::vector<SlotRewardLine> SlotRewardLine::Double(std::vector<SlotRewardLine> l
 }
 
 std::vector<SlotRewardLine> SlotRewards(std::span<const SlotEntry> result, SlotRewardMode mode,
-                                        const SpecialRewardItem* combination, const PimSlotConfig& table) {
+                                        const SpecialRewardItem* combination, const PimSlotConfig& table,
+                                        engine::Rng& random) {
     std::vector<SlotRewardLine> lines;
-    if (mode == SlotRewardMode::ORDINARY) lines = OrdinaryLines(result, table);
+    if (mode == SlotRewardMode::ORDINARY) lines = OrdinaryLines(result, table, random);
     else if (combination) lines = SpecialLines(result, *combination, table);
     std::erase_if(lines, [](const SlotRewardLine& line) { return line.amount == 0; });
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotTypes.h"
 
@@ -33,9 +34,10 @@ struct SlotRewardLine {
 // ObtainType: one line per position of Match, with the top of the symbol's RewardRange, on that
 // reel. No lines for a special mode without its combination. Every amount is rounded as it is
 // paid, cash to cents through the cash text and coins to whole coins; a line that comes to 0 is
-// no win and is left out.
+// no win and is left out. The amounts are drawn from random.
 std::vector<SlotRewardLine> SlotRewards(std::span<const SlotEntry> result, SlotRewardMode mode,
-                                        const SpecialRewardItem* combination, const PimSlotConfig& table);
+                                        const SpecialRewardItem* combination, const PimSlotConfig& table,
+                                        engine::Rng& random = engine::Random::Global());
 
 // The reels of the result that show the seven, in reel order.
 std::vector<int> SlotSevenReels(std::span<const SlotEntry> result);
