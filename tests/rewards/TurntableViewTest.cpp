@@ -140,7 +140,7 @@ TEST_F(TurntableViewTest, TheWheelShowsEveryEntryStopsOnTheDrawnOneAndOpensItsPr
 
     RunToStop(*wheel->spinWheel);
     ASSERT_FALSE(wheel->spinWheel->IsWheelSpinning());
-    EXPECT_NEAR(wheel->spinWheel->RotationSpin(), -22.5f - 45.0f * static_cast<float>(drawn), 1.0f);
+    EXPECT_EQ(wheel->spinWheel->RotationSpin(), -22.5f - 45.0f * static_cast<float>(drawn));
     for (size_t i = 0; i < wheel->items.size(); ++i)
         EXPECT_EQ(wheel->items[i]->select->ActiveSelf(), static_cast<int>(i) == drawn) << i;
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Audio/Sound/add"});
