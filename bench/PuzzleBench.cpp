@@ -112,12 +112,12 @@ void PuzzleGroupSearchFullBoardOneColour(benchmark::State& state) {
         state.SkipWithError("the puzzle view did not open");
         return;
     }
-    const ClickGamePlayView::Cells seed{module.Cell(0, 0)};
+    const int seed = view->CellOf(module.Cell(0, 0));
     std::vector<ClickGamePlayView::Cells> layers;
     size_t blocks = 0;
     for (auto _ : state) {
-        layers.clear();
-        view->GetMatches(seed, layers);
+        // As a tap does it: the board as the rules see it, then the group of the tapped cell.
+        layers = view->GroupAt(view->Grid(), seed);
         benchmark::DoNotOptimize(layers.data());
     }
     for (const auto& layer : layers) blocks += layer.size();

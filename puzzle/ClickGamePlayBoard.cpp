@@ -27,9 +27,11 @@
 using Quillon::Core::ElementObjectPool;
 using Quillon::Core::PooledObject;
 using Quillon::Game::Common::Block;
+using Quillon::Game::Common::BlockOf;
 using Quillon::Game::Common::BlockType;
 using Quillon::Game::Common::BoardGrid;
 using Quillon::Game::Common::CellKind;
+using Quillon::Game::Common::IsColorBlock;
 using Quillon::Game::Common::Move;
 using Quillon::Game::Common::TileElement;
 
@@ -60,15 +62,6 @@ float BoardScaleFor(int width) {
 void Trigger(engine::SceneObject* object, std::string_view trigger) {
     if (!object) return;
     if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
-
-const Block* BlockOf(const engine::SceneObject* object) {
-    return object ? object->GetComponent<Block>() : nullptr;
-}
-
-bool IsColorBlock(const engine::SceneObject* object) {
-    const Block* block = BlockOf(object);
-    return block && static_cast<int>(block->type) < static_cast<int>(BlockType::RandomBlock);
 }
 
 bool IsEmptyBlock(const engine::SceneObject* object) {
@@ -108,10 +101,6 @@ BoardGrid ClickGamePlayView::Grid() const {
         }
     }
     return grid;
-}
-
-bool ClickGamePlayView::IsValidTileEntity(int x, int y) const {
-    return x >= 0 && x < levelConfig.width && y >= 0 && y < levelConfig.height;
 }
 
 void ClickGamePlayView::StopBoardWork() {
@@ -256,48 +245,18 @@ void ClickGamePlayView::BlockClick(engine::SceneObject* block) {
     boardRoutines.push_back(StartRoutine(DestroyBlock(block)));
 }
 
-void ClickGamePlayView::GetMatches(const Cells& gos, std::vector<Cells>& matchedTiles) const {
-    const size_t before = matchedTiles.size();
-    const int width = levelConfig.width;
-    Cells next;
-    const auto contains = [](const Cells& cells, const engine::SceneObject* object) {
-        for (const auto& cell : cells)
-            if (cell == object) return true;
-        return false;
-    };
-    for (const auto& g : gos) {
-        const int i = CellOf(g.Get());
-        const Block* own = BlockOf(g.Get());
-        if (i < 0 || !own) continue;
-        const int x = i % width;
-        const int y = i / width;
-        const int neighbours[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-        for (const auto& [nx, ny] : neighbours) {
-            if (!IsValidTileEntity(nx, ny)) continue;
-            const int index = nx + ny * width;
-            engine::SceneObject* other = tileEntities[static_cast<size_t>(index)].Get();
-            const Block* block = BlockOf(other);
-            if (block && block->type == own->type && !contains(next, other)) next.emplace_back(other);
-        }
+std::vector<ClickGamePlayView::Cells> ClickGamePlayView::GroupAt(const BoardGrid& grid, int cell) const {
+    std::vector<Cells> layers;
+    for (const auto& layer : Quillon::Game::Common::GroupLayers(grid, cell)) {
+        Cells& elements = layers.emplace_back();
+        elements.reserve(layer.size());
+        for (int index : layer) elements.push_back(tileEntities[static_cast<size_t>(index)]);
     }
-    if (next.empty()) return;
-    if (before > 0) {
-        std::erase_if(next, [&](const auto& cell) {
-            for (const auto& layer : matchedTiles)
-                if (contains(layer, cell.Get())) return true;
-            return false;
-        });
-        if (next.empty()) return;
-    } else {
-        matchedTiles.push_back(gos);
-    }
-    matchedTiles.push_back(next);
-    GetMatches(next, matchedTiles);
+    return layers;
 }
 
 engine::Routine ClickGamePlayView::DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy) {
-    std::vector<Cells> matches;
-    GetMatches({blockToDestroy}, matches);
+    const std::vector<Cells> matches = GroupAt(Grid(), CellOf(blockToDestroy.Get()));
     if (matches.empty()) {
         Trigger(blockToDestroy.Get(), "NoMatches");
         isPlayBlockDes = false;
@@ -432,16 +391,14 @@ void ClickGamePlayView::HighlightRandomMatch() {
     if (!anyElement) return;
     const int cells = static_cast<int>(tileEntities.size());
     int counted = 0;
-    // One cell list for every draw, so that a draw without a group allocates nothing.
-    Cells drawnCell(1);
+    const BoardGrid grid = Grid();
     while (suggestedCells.empty()) {
-        const engine::Ref<engine::SceneObject>& drawn =
-            tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
+        const int cell = engine::Random::Range(0, cells);
+        const engine::Ref<engine::SceneObject>& drawn = tileEntities[static_cast<size_t>(cell)];
         if (!drawn) continue;
         if (++counted >= MAXIMUM_DRAWS) break;
         if (!IsColorBlock(drawn.Get())) continue;
-        drawnCell.front() = drawn;
-        GetMatches(drawnCell, suggestedCells);
+        suggestedCells = GroupAt(grid, cell);
     }
     suggestedCell = !suggestedCells.empty();
 }

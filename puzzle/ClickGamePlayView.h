@@ -101,9 +101,9 @@ public:
     engine::SceneObject* CreateBlock(engine::SceneObject* go);
     void BlockClick(engine::SceneObject* block);
     engine::Routine DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy);
-    // Appends the layers of the group grown from the layer gos to matchedTiles.
-    void GetMatches(const Cells& gos, std::vector<Cells>& matchedTiles) const;
-    bool IsValidTileEntity(int x, int y) const;
+    // The elements of the group of cell on grid (the board as Grid() saw it), in the layers of
+    // GroupLayers; empty when the cell has no group.
+    std::vector<Cells> GroupAt(const Quillon::Game::Common::BoardGrid& grid, int cell) const;
     int DestroyTileEntity(engine::SceneObject* tileCell, int tileIndex);
     static int GetDestoryCubeAmount(const engine::SceneObject* tileCell);
     static int GetDestoryAmount(engine::SceneObject* tileCell);
@@ -140,16 +140,9 @@ public:
     void ChangeAllBlockClick();
     void FadeInInGameBoosterOverlay();
     void FadeOutInGameBoosterOverlay();
-    // Clears the 3 x 3 square around the block at once, rewards it and settles the board.
+    // Clears the bomb's square (BombCells) around the block at once, rewards it and settles the board.
     void DestroyBooster(engine::SceneObject* blockToDestroy);
-    void DestroyBoosterRecursive(engine::SceneObject* blockToDestroy, Cells& blocksToDestroy,
-                                 Cells& usedBoosters) const;
-    // The elements of the 3 x 3 square around cell idx, row by row from the top left.
-    Cells BoomResolve(int idx) const;
-    // Adds the element of cell (x, y) unless the cell is off the board, empty, an empty block or a
-    // collectable, or the element is in tiles already.
-    void AddTile(Cells& tiles, int x, int y) const;
-    // Regroups the blocks by colour from the bottom left, the largest colour first.
+    // Regroups the blocks by colour (ChangeAllMoves) and moves them to their new cells.
     void ChangeAllBlock();
     // The armed booster's work inside an accepted tap.
     void ApplyBooster(engine::SceneObject* block);
