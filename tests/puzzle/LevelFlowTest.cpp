@@ -194,6 +194,37 @@ TEST_F(LevelFlowTest, TheSideButtonsOpenTheMiniGames) {
     EXPECT_TRUE(Logged("PimScratchCardView"));
 }
 
+class ClearCashTest : public LevelFlowTest {
+protected:
+    // The cash icons still in the air: a landed icon is hidden for the next flight.
+    static size_t CashInTheAir() {
+        size_t flying = 0;
+        for (const engine::SceneObject* icon : FlyingIcons("cash")) flying += icon->ActiveSelf();
+        return flying;
+    }
+};
+
+TEST_F(ClearCashTest, AClearsCashIsCreditedOnceWhenItsLastFlyingIconLandsNotAtTheTap) {
+    ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
+    ASSERT_EQ(CashInTheAir(), 0u);
+    const size_t before = Credits().size();
+    view->BlockClick(Cell(0, 0));
+    bool flew = false;
+    for (int frame = 0; frame < 300 && !(flew && CashInTheAir() == 0); ++frame) {
+        ASSERT_EQ(Credits().size(), before) << "credited with icons still to land, frame " << frame;
+        Frames(1);
+        flew = flew || CashInTheAir() > 0;
+    }
+    ASSERT_TRUE(flew) << "the clear's cash flew to the counter";
+    ASSERT_EQ(CashInTheAir(), 0u) << "and every icon landed";
+    // The frame the last icon landed in credits the clear, once: three ones scoring 5 on a board
+    // six wide make 7 + 15 + 22 points, 0.044 in cash.
+    ASSERT_EQ(Credits().size(), before + 1);
+    EXPECT_NEAR(Credits().back(), 0.044, 1e-6);
+    Seconds(2);
+    EXPECT_EQ(Credits().size(), before + 1) << "and never again";
+}
+
 // The settlement on its own, over a table that pays 0.37 for every level.
 class SettleViewTest : public LevelFlowTest {
 protected:
