@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* PAGE = "game主界面";
 constexpr const char* BOOM_SOUND = "Audio/Sound/boom";
-constexpr float OVERLAY_IN_SECONDS = 0.4f;
-constexpr float OVERLAY_OUT_SECONDS = 0.2f;
 
 void OpenBuyItem(BuyItemView::RewardType type) {
     Pim::UIManager::Instance().Show<BuyItemView>(BuyItemView::VIEW_NAME, [type](BuyItemView* view) {
@@ -35,15 +33,13 @@ void OpenBuyItem(BuyItemView::RewardType type) {
 }  // namespace
 
 void ClickGamePlayView::EnableBoosterMode(BombButton* boosterButton) {
-    if (isClickBlock) return;
+    if (board.isClickBlock) return;
     Pim::NativePlatform::Instance().TraceElementClick(PAGE, "主界面_炸弹");
     const LevelModel* model = LevelCtrl::Model();
     if (model && model->Booms() > 0) {
         Pim::SoundManager::Instance().PlaySound("Audio/Sound/click_2");
-        boosterMode = true;
-        changeMode = false;
-        currentBoosterButton = boosterButton;
-        FadeInInGameBoosterOverlay();
+        boosters.ArmBomb(boosterButton);
+        boosters.FadeOverlayIn(setBombPanel);
         return;
     }
     Pim::SoundManager::Instance().PlaySound("Audio/Sound/appear_1");
@@ -51,67 +47,36 @@ void ClickGamePlayView::EnableBoosterMode(BombButton* boosterButton) {
 }
 
 void ClickGamePlayView::ChangeAllBlockClick() {
-    if (isClickBlock) return;
+    if (board.isClickBlock) return;
     Pim::NativePlatform::Instance().TraceElementClick(PAGE, "主界面_转换");
     const LevelModel* model = LevelCtrl::Model();
     if (model && model->ChangeBooms() > 0) {
         Pim::SoundManager::Instance().PlaySound("Audio/Sound/popreward");
-        boosterMode = false;
-        changeMode = true;
-        FadeInInGameBoosterOverlay();
+        boosters.ArmChangeAll();
+        boosters.FadeOverlayIn(setBombPanel);
         return;
     }
     Pim::SoundManager::Instance().PlaySound("Audio/Sound/appear_1");
     OpenBuyItem(BuyItemView::RewardType::ChangeItem);
 }
 
-void ClickGamePlayView::FadeInInGameBoosterOverlay() {
-    if (!setBombPanel) return;
-    setBombBgTween.Kill();
-    engine::Ref<engine::CanvasGroup> panel = setBombPanel;
-    setBombBgTween = engine::Tween::Value(0, 1, OVERLAY_IN_SECONDS,
-                                          [panel](double alpha) {
-                                              if (panel) panel->SetAlpha(static_cast<float>(alpha));
-                                          })
-                         .SetTarget(panel.Get())
-                         .OnComplete([panel] {
-                             if (panel) panel->blocksRaycasts = true;
-                         });
-}
-
-void ClickGamePlayView::FadeOutInGameBoosterOverlay() {
-    if (!setBombPanel) return;
-    setBombBgTween.Kill();
-    engine::Ref<engine::CanvasGroup> panel = setBombPanel;
-    setBombBgTween = engine::Tween::Value(1, 0, OVERLAY_OUT_SECONDS,
-                                          [panel](double alpha) {
-                                              if (panel) panel->SetAlpha(static_cast<float>(alpha));
-                                          })
-                         .SetTarget(panel.Get())
-                         .OnComplete([panel] {
-                             if (panel) panel->blocksRaycasts = false;
-                         });
-}
-
 void ClickGamePlayView::ApplyBooster(engine::SceneObject* block) {
     // The board a booster leaves is new: the group check made before it no longer holds.
-    suggestedCell = false;
-    if (changeMode) {
+    board.suggestedCell = false;
+    if (boosters.changeMode) {
         ChangeAllBlock();
-        boosterMode = false;
-        changeMode = false;
-        FadeOutInGameBoosterOverlay();
+        boosters.Disarm();
+        boosters.FadeOverlayOut(setBombPanel);
         return;
     }
-    isPlayBlockDes = true;
+    board.isPlayBlockDes = true;
     if (LevelModel* model = LevelCtrl::Model()) {
         const int left = model->Booms() - 1;
         model->Booms(left);
-        if (currentBoosterButton) currentBoosterButton->UpdateAmount(left);
+        if (boosters.currentBoosterButton) boosters.currentBoosterButton->UpdateAmount(left);
     }
-    boosterMode = false;
-    changeMode = false;
-    FadeOutInGameBoosterOverlay();
+    boosters.Disarm();
+    boosters.FadeOverlayOut(setBombPanel);
     DestroyBooster(block);
 }
 
@@ -158,5 +123,5 @@ void ClickGamePlayView::ChangeAllBlock() {
 
 void ClickGamePlayView::ChangeAllSettled() {
     CheckEndGame();
-    isClickBlock = false;
+    board.isClickBlock = false;
 }
