@@ -1,7 +1,5 @@
-// The boosters of the puzzle view: arming them, the overlay, the bomb and the change-all.
-#include "engine/core/Log.h"
+// The boosters of the puzzle view: the buttons that arm them, the bomb and the change-all.
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Tween.h"
 #include "frame/SoundManager.h"
 #include "frame/UIManager.h"
 #include "host/NativePlatform.h"
@@ -13,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using Quillon::Game::Common::BoardGrid;
