@@ -17,6 +17,13 @@ std::vector<std::vector<int>> GroupLayers(const BoardGrid& grid, int index) {
     if (!grid.Valid() || index < 0 || index >= count) return layers;
     const CellKind kind = grid.cells[static_cast<size_t>(index)];
     if (!IsBlockCell(kind)) return layers;
+    // Most blocks stand alone: they are told apart before anything is allocated.
+    const int seedX = index % grid.width;
+    const int seedY = index / grid.width;
+    const auto matches = [&](int nx, int ny) { return grid.Inside(nx, ny) && grid.At(nx, ny) == kind; };
+    if (!matches(seedX, seedY - 1) && !matches(seedX, seedY + 1) && !matches(seedX - 1, seedY) &&
+        !matches(seedX + 1, seedY))
+        return layers;
 
     std::vector<char> matched(static_cast<size_t>(count), 0);
     std::vector<char> inNext(static_cast<size_t>(count), 0);
