@@ -108,7 +108,7 @@ void ClickGamePlayView::ChangeAllBlock() {
     engine::Ref<ClickGamePlayView> self(this);
     for (const Move& move : moves) {
         const auto to = static_cast<size_t>(move.to);
-        engine::Ref<engine::SceneObject> element = before[static_cast<size_t>(move.from)];
+        const engine::Ref<engine::SceneObject>& element = before[static_cast<size_t>(move.from)];
         tileEntities[to] = element;
         BlockMove(element.Get(), tilesPosition[to], [self, finished, release] {
             if (++*finished == release && self) self->ChangeAllSettled();

@@ -37,14 +37,13 @@ void PuzzleBoosters::FadeOverlayOut(const engine::Ref<engine::CanvasGroup>& over
 void PuzzleBoosters::FadeOverlay(const engine::Ref<engine::CanvasGroup>& overlay, float to, float seconds) {
     if (!overlay) return;
     overlayTween.Kill();
-    engine::Ref<engine::CanvasGroup> panel = overlay;
     const bool catchesTaps = to > 0;
     overlayTween = engine::Tween::Value(1 - to, to, seconds,
-                                        [panel](double alpha) {
+                                        [panel = overlay](double alpha) {
                                             if (panel) panel->SetAlpha(static_cast<float>(alpha));
                                         })
-                       .SetTarget(panel.Get())
-                       .OnComplete([panel, catchesTaps] {
+                       .SetTarget(overlay.Get())
+                       .OnComplete([panel = overlay, catchesTaps] {
                            if (panel) panel->blocksRaycasts = catchesTaps;
                        });
 }
