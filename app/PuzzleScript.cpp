@@ -54,7 +54,7 @@ std::optional<engine::Json> DescribeBoard() {
     return engine::Json{{"width", view->levelConfig.width},
                         {"height", view->levelConfig.height},
                         {"level", view->levelConfig.id},
-                        {"score", view->gameState.score},
+                        {"score", view->rewards.gameState.score},
                         {"cells", std::move(cells)}};
 }
 

@@ -50,7 +50,7 @@ public:
     BootedPuzzle& operator=(const BootedPuzzle&) = delete;
 
     // The open puzzle view with a started board, or nullptr.
-    ClickGamePlayView* View() const { return view && view->gameStarted ? view : nullptr; }
+    ClickGamePlayView* View() const { return view && view->board.gameStarted ? view : nullptr; }
     // The element of a cell of the open board, or nullptr.
     engine::SceneObject* Cell(int x, int y) const;
     // A finger's tap on the element of a cell, as the script's tap-cell makes it.

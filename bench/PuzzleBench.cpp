@@ -112,12 +112,12 @@ void PuzzleGroupSearchFullBoardOneColour(benchmark::State& state) {
         state.SkipWithError("the puzzle view did not open");
         return;
     }
-    const ClickGamePlayView::Cells seed{module.Cell(0, 0)};
+    const int seed = view->CellOf(module.Cell(0, 0));
     std::vector<ClickGamePlayView::Cells> layers;
     size_t blocks = 0;
     for (auto _ : state) {
-        layers.clear();
-        view->GetMatches(seed, layers);
+        // As a tap does it: the board as the rules see it, then the group of the tapped cell.
+        layers = view->GroupAt(view->Grid(), seed);
         benchmark::DoNotOptimize(layers.data());
     }
     for (const auto& layer : layers) blocks += layer.size();
@@ -148,11 +148,11 @@ void PuzzleGroupCheckNoGroupLeft(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        view->suggestedCell = false;
+        view->board.suggestedCell = false;
         view->HighlightRandomMatch();
-        benchmark::DoNotOptimize(view->suggestedCells.data());
+        benchmark::DoNotOptimize(view->board.suggestedCells.data());
     }
-    state.counters["groups_found"] = static_cast<double>(view->suggestedCells.size());
+    state.counters["groups_found"] = static_cast<double>(view->board.suggestedCells.size());
 }
 BENCHMARK(PuzzleGroupCheckNoGroupLeft)->Unit(benchmark::kMicrosecond);
 
@@ -209,8 +209,8 @@ void PuzzleBusiestFrame(benchmark::State& state, bool draw) {
             break;
         }
         // destroyBlock grows when the clear is rewarded, right after its last layer.
-        for (int frame = 0; frame < 300 && view->destroyBlock == 0; ++frame) loop.Step(FRAME);
-        if (view->destroyBlock != BOARD * BOARD) {
+        for (int frame = 0; frame < 300 && view->flow.destroyBlock == 0; ++frame) loop.Step(FRAME);
+        if (view->flow.destroyBlock != BOARD * BOARD) {
             state.SkipWithError("the tap did not clear the whole board");
             break;
         }

@@ -78,12 +78,12 @@ void PuzzleDrawBusiestFrame(benchmark::State& state, Target target, bool reuse) 
             state.SkipWithError("the puzzle view did not take the tap");
             break;
         }
-        for (int frame = 0; frame < 300 && view->destroyBlock == 0; ++frame) {
+        for (int frame = 0; frame < 300 && view->flow.destroyBlock == 0; ++frame) {
             loop.Step(FRAME);
             app::ui_access::BuildDrawList(list);
             drawing.renderer->Draw(list, BACKGROUND);
         }
-        if (view->destroyBlock != WIDTH * HEIGHT) {
+        if (view->flow.destroyBlock != WIDTH * HEIGHT) {
             state.SkipWithError("the tap did not clear the whole board");
             break;
         }

@@ -154,7 +154,7 @@ private:
         const ClickGamePlayView* view = OpenPuzzle();
         const int level = view ? view->levelConfig.id : runningLevel;
         if (firstLevel == 0 && view) firstLevel = level;
-        if (view && view->gameStarted && !scenes.contains(level)) {
+        if (view && view->board.gameStarted && !scenes.contains(level)) {
             scenes[level] = MeasureScene();
             costs[level].width = view->levelConfig.width;
             if (level > firstLevel) ++won;
@@ -187,8 +187,8 @@ private:
             Then({"wait 0.5", "tap " + VIEWS + "Settle/Panel/Video", "wait 3"});
         } else if (IsOpen("BuyItem")) {
             Then({"tap " + VIEWS + "BuyItem/Panel/Close", "wait 1"});
-        } else if (view && !IsOpen("Turntable") && view->gameStarted && !view->gameFinished &&
-                   !view->isClickBlock && !view->isPlayBlockDes) {
+        } else if (view && !IsOpen("Turntable") && view->board.gameStarted && !view->board.gameFinished &&
+                   !view->board.isClickBlock && !view->board.isPlayBlockDes) {
             const BoardGrid grid = view->Grid();
             const LargestGroupFound found = LargestGroup(grid);
             if (found.cell < 0) {

@@ -3,6 +3,10 @@
 #include "puzzle/LevelTypes.h"
 #include "puzzle/TileElement.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Quillon::Game::Common {
 
 class Block : public TileElement {
@@ -13,5 +17,10 @@ public:
 
     static void Register();
 };
+
+// The block of a board element; nullptr for no element or one that is not a block (a booster).
+const Block* BlockOf(const engine::SceneObject* element);
+// An element that is a block of a colour kind.
+bool IsColorBlock(const engine::SceneObject* element);
 
 }  // namespace Quillon::Game::Common

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Quillon::Game::Common {
 
@@ -16,6 +17,13 @@ std::vector<std::vector<int>> GroupLayers(const BoardGrid& grid, int index) {
     if (!grid.Valid() || index < 0 || index >= count) return layers;
     const CellKind kind = grid.cells[static_cast<size_t>(index)];
     if (!IsBlockCell(kind)) return layers;
+    // Most blocks stand alone: they are told apart before anything is allocated.
+    const int seedX = index % grid.width;
+    const int seedY = index / grid.width;
+    const auto matches = [&](int nx, int ny) { return grid.Inside(nx, ny) && grid.At(nx, ny) == kind; };
+    if (!matches(seedX, seedY - 1) && !matches(seedX, seedY + 1) && !matches(seedX - 1, seedY) &&
+        !matches(seedX + 1, seedY))
+        return layers;
 
     std::vector<char> matched(static_cast<size_t>(count), 0);
     std::vector<char> inNext(static_cast<size_t>(count), 0);
@@ -92,6 +100,59 @@ std::vector<Move> LeftShiftMoves(BoardGrid& grid) {
                 grid.cells[static_cast<size_t>(i - 1)] = kind;
                 grid.cells[static_cast<size_t>(i)] = CellKind::Nothing;
                 if (kind != CellKind::Nothing) moves.push_back({i, i - 1});
+            }
+        }
+    }
+    return moves;
+}
+
+std::vector<int> BombCells(const BoardGrid& grid, int index) {
+    std::vector<int> cells;
+    if (!grid.Valid() || index < 0 || index >= grid.width * grid.height) return cells;
+    const int x = index % grid.width;
+    const int y = index / grid.width;
+    for (int row = y - 1; row <= y + 1; ++row) {
+        for (int column = x - 1; column <= x + 1; ++column) {
+            if (!grid.Inside(column, row)) continue;
+            const CellKind kind = grid.At(column, row);
+            if (kind == CellKind::Nothing || kind == CellKind::EmptyBlock || kind == CellKind::Collectable)
+                continue;
+            cells.push_back(column + row * grid.width);
+        }
+    }
+    return cells;
+}
+
+std::vector<Move> ChangeAllMoves(BoardGrid& grid) {
+    std::vector<Move> moves;
+    if (!grid.Valid()) return moves;
+    // The blocks taken, by kind in the order the kinds are first met.
+    std::vector<std::pair<CellKind, std::vector<int>>> kinds;
+    for (int x = 0; x < grid.width; ++x) {
+        for (int y = grid.height - 1; y >= 0; --y) {
+            const CellKind kind = grid.At(x, y);
+            if (!IsBlockCell(kind) || kind == CellKind::EmptyBlock) continue;
+            auto list =
+                std::find_if(kinds.begin(), kinds.end(), [kind](const auto& k) { return k.first == kind; });
+            if (list == kinds.end()) list = kinds.insert(kinds.end(), {kind, {}});
+            list->second.push_back(x + y * grid.width);
+        }
+    }
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    for (const auto& [kind, cells] : kinds)
+        for (int cell : cells) grid.cells[static_cast<size_t>(cell)] = CellKind::Nothing;
+    auto kind = kinds.begin();
+    size_t taken = 0;
+    for (int y = grid.height - 1; y >= 0 && kind != kinds.end(); --y) {
+        for (int x = 0; x < grid.width && kind != kinds.end(); ++x) {
+            const int to = x + y * grid.width;
+            if (grid.cells[static_cast<size_t>(to)] != CellKind::Nothing) continue;
+            grid.cells[static_cast<size_t>(to)] = kind->first;
+            moves.push_back({kind->second[taken], to});
+            if (++taken == kind->second.size()) {
+                ++kind;
+                taken = 0;
             }
         }
     }

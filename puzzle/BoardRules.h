@@ -26,10 +26,8 @@ enum class CellKind : std::int8_t {
 
 // The cell of a block of a kind (RandomBlock is a tile's kind, never a block's: it gives Nothing).
 CellKind CellOfBlock(BlockType type);
-// A block of kind Block1 … Block6.
-constexpr bool IsColourCell(CellKind kind) {
-    return static_cast<int>(kind) >= 0 && static_cast<int>(kind) < 6;
-}
+// A block of a colour kind (IsColorKind): a cell's kind keeps its block's code.
+constexpr bool IsColourCell(CellKind kind) { return IsColorKind(static_cast<BlockType>(kind)); }
 // Any block, an empty block and a stone included; not a booster.
 constexpr bool IsBlockCell(CellKind kind) {
     return IsColourCell(kind) || (kind >= CellKind::EmptyBlock && kind <= CellKind::Collectable);
@@ -74,6 +72,18 @@ std::vector<Move> GravityMoves(BoardGrid& grid);
 // the rightmost column on, so that several side by side all close; empty blocks stay where they
 // are. Returns the moves of elements in the order made.
 std::vector<Move> LeftShiftMoves(BoardGrid& grid);
+
+// The cells a bomb on cell index clears: those of the 3 × 3 square around it that lie on the
+// board, row by row from the top left, but for cells holding nothing, an empty block or a
+// collectable. Empty when index is off the board.
+std::vector<int> BombCells(const BoardGrid& grid, int index);
+
+// The change-all regroups the blocks by kind: every block but an empty block leaves its cell, the
+// kinds are ordered by their count, most first (among equal counts the first met, columns from the
+// left, each from the bottom up), and their blocks, each kind in that order, fill the free cells
+// row by row from the bottom, each row from the left. Returns one move per block taken, in that
+// order (a move may end where it started); the moves happen at once, each from the board before.
+std::vector<Move> ChangeAllMoves(BoardGrid& grid);
 
 // Whether some colour block touches a block of its kind; the board is over when none does.
 bool HasAnyGroup(const BoardGrid& grid);

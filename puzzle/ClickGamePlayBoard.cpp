@@ -27,9 +27,11 @@
 using Quillon::Core::ElementObjectPool;
 using Quillon::Core::PooledObject;
 using Quillon::Game::Common::Block;
+using Quillon::Game::Common::BlockOf;
 using Quillon::Game::Common::BlockType;
 using Quillon::Game::Common::BoardGrid;
 using Quillon::Game::Common::CellKind;
+using Quillon::Game::Common::IsColorBlock;
 using Quillon::Game::Common::Move;
 using Quillon::Game::Common::TileElement;
 
@@ -60,15 +62,6 @@ float BoardScaleFor(int width) {
 void Trigger(engine::SceneObject* object, std::string_view trigger) {
     if (!object) return;
     if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
-
-const Block* BlockOf(const engine::SceneObject* object) {
-    return object ? object->GetComponent<Block>() : nullptr;
-}
-
-bool IsColorBlock(const engine::SceneObject* object) {
-    const Block* block = BlockOf(object);
-    return block && static_cast<int>(block->type) < static_cast<int>(BlockType::RandomBlock);
 }
 
 bool IsEmptyBlock(const engine::SceneObject* object) {
@@ -110,10 +103,6 @@ BoardGrid ClickGamePlayView::Grid() const {
     return grid;
 }
 
-bool ClickGamePlayView::IsValidTileEntity(int x, int y) const {
-    return x >= 0 && x < levelConfig.width && y >= 0 && y < levelConfig.height;
-}
-
 void ClickGamePlayView::StopBoardWork() {
     for (const auto handle : boardRoutines) StopRoutine(handle);
     boardRoutines.clear();
@@ -124,19 +113,14 @@ bool ClickGamePlayView::ResetLevelData() {
     ResetScore();
     if (StarBar) StarBar->ResetProgressBar();
     if (levelStarBox) levelStarBox->RefreshStar();
-    gameStarted = false;
-    gameFinished = false;
-    gameState.Reset();
-    suggestedCells.clear();
-    suggestedCell = false;
-    isClickBlock = false;
-    isPlayBlockDes = false;
-    engine::SceneObject* board = Board();
-    if (!board) {
+    board.Restart();
+    rewards.gameState.Reset();
+    engine::SceneObject* boardObject = Board();
+    if (!boardObject) {
         engine::Log::Error("ClickGamePlayView: the view has no board pools");
         return false;
     }
-    if (levelScale <= 0) levelScale = board->GetTransform().LocalScale().x;
+    if (levelScale <= 0) levelScale = boardObject->GetTransform().LocalScale().x;
     if (const float scale = BoardScaleFor(levelConfig.width); scale > 0) levelScale = scale;
     for (ElementObjectPool* pool : gamePools->ElementPools()) pool->Reset();
     tileEntities.clear();
@@ -163,16 +147,17 @@ bool ClickGamePlayView::ResetLevelData() {
             }
             engine::SceneObject* go = CreateBlock(&element->Owner());
             if (auto* rect = go->GetComponent<engine::RectTransform>()) {
-                cellWidth = rect->SizeDelta().x;
-                cellHeight = rect->SizeDelta().y;
+                board.cellWidth = rect->SizeDelta().x;
+                board.cellHeight = rect->SizeDelta().y;
             }
-            go->GetTransform().SetLocalPosition({(cellWidth + horizontalSpace) * static_cast<float>(x),
-                                                 -(cellHeight + verticalSpace) * static_cast<float>(y), 0});
+            go->GetTransform().SetLocalPosition({(board.cellWidth + horizontalSpace) * static_cast<float>(x),
+                                                 -(board.cellHeight + verticalSpace) * static_cast<float>(y),
+                                                 0});
             tileEntities.emplace_back(go);
         }
     }
-    const float dx = (cellWidth + horizontalSpace) * static_cast<float>(width - 1) * 0.5f;
-    const float dy = (cellHeight + verticalSpace) * static_cast<float>(height - 1) * 0.5f;
+    const float dx = (board.cellWidth + horizontalSpace) * static_cast<float>(width - 1) * 0.5f;
+    const float dy = (board.cellHeight + verticalSpace) * static_cast<float>(height - 1) * 0.5f;
     for (const auto& cell : tileEntities) {
         engine::Transform& transform = cell->GetTransform();
         const engine::Vec3 p = transform.LocalPosition();
@@ -188,7 +173,7 @@ bool ClickGamePlayView::ResetLevelData() {
     }
     gamePools->PrewarmEffects(blocksOfColour);
     for (const auto& cell : tileEntities) Trigger(cell.Get(), "Show");
-    gameStarted = true;
+    board.gameStarted = true;
     // A board can start without a group (random tiles); it ends at once instead of leaving the
     // player stuck.
     if (!Quillon::Game::Common::HasAnyGroup(Grid())) CheckEndGame();
@@ -196,13 +181,13 @@ bool ClickGamePlayView::ResetLevelData() {
 }
 
 void ClickGamePlayView::FitBoard() {
-    engine::SceneObject* board = Board();
-    if (!board || levelScale <= 0) return;
+    engine::SceneObject* boardObject = Board();
+    if (!boardObject || levelScale <= 0) return;
     const float width =
-        (cellWidth + horizontalSpace) * static_cast<float>(levelConfig.width) - horizontalSpace;
+        (board.cellWidth + horizontalSpace) * static_cast<float>(levelConfig.width) - horizontalSpace;
     const float height =
-        (cellHeight + verticalSpace) * static_cast<float>(levelConfig.height) - verticalSpace;
-    const engine::SceneObject* parent = board->Parent();
+        (board.cellHeight + verticalSpace) * static_cast<float>(levelConfig.height) - verticalSpace;
+    const engine::SceneObject* parent = boardObject->Parent();
     const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     fittedArea = area ? area->Rect().Size() : engine::Vec2{};
     float scale = levelScale;
@@ -210,14 +195,14 @@ void ClickGamePlayView::FitBoard() {
         scale =
             std::min({scale, (fittedArea.x - FRAME_MARGIN) / width, (fittedArea.y - FRAME_MARGIN) / height});
     scale = std::max(scale, MINIMUM_BOARD_SCALE);
-    board->GetTransform().SetLocalScale({scale, scale, 1});
+    boardObject->GetTransform().SetLocalScale({scale, scale, 1});
     if (boardFrame) boardFrame->SetSizeDelta({width * scale + FRAME_MARGIN, height * scale + FRAME_MARGIN});
 }
 
 void ClickGamePlayView::LateUpdate() {
     // The screen changed shape (a window resized, a phone turned): the board fits its area again.
-    const engine::SceneObject* board = Board();
-    const engine::SceneObject* parent = board ? board->Parent() : nullptr;
+    const engine::SceneObject* boardObject = Board();
+    const engine::SceneObject* parent = boardObject ? boardObject->Parent() : nullptr;
     const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     if (area && !tileEntities.empty() && area->Rect().Size() != fittedArea) FitBoard();
 }
@@ -242,66 +227,36 @@ engine::SceneObject* ClickGamePlayView::CreateBlock(engine::SceneObject* go) {
 }
 
 void ClickGamePlayView::BlockClick(engine::SceneObject* block) {
-    if (isClickBlock || isPlayBlockDes || !gameStarted || gameFinished || gamePause) return;
-    isClickBlock = true;
-    if (changeMode || boosterMode) {
+    if (!board.TakesTap()) return;
+    board.isClickBlock = true;
+    if (boosters.Armed()) {
         ApplyBooster(block);
         return;
     }
-    isPlayBlockDes = true;
-    suggestedCell = false;
-    for (const auto& layer : suggestedCells)
+    board.isPlayBlockDes = true;
+    board.suggestedCell = false;
+    for (const auto& layer : board.suggestedCells)
         for (const auto& cell : layer)
             if (cell && cell->ActiveInHierarchy()) Trigger(cell.Get(), "Reset");
     boardRoutines.push_back(StartRoutine(DestroyBlock(block)));
 }
 
-void ClickGamePlayView::GetMatches(const Cells& gos, std::vector<Cells>& matchedTiles) const {
-    const size_t before = matchedTiles.size();
-    const int width = levelConfig.width;
-    Cells next;
-    const auto contains = [](const Cells& cells, const engine::SceneObject* object) {
-        for (const auto& cell : cells)
-            if (cell == object) return true;
-        return false;
-    };
-    for (const auto& g : gos) {
-        const int i = CellOf(g.Get());
-        const Block* own = BlockOf(g.Get());
-        if (i < 0 || !own) continue;
-        const int x = i % width;
-        const int y = i / width;
-        const int neighbours[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-        for (const auto& [nx, ny] : neighbours) {
-            if (!IsValidTileEntity(nx, ny)) continue;
-            const int index = nx + ny * width;
-            engine::SceneObject* other = tileEntities[static_cast<size_t>(index)].Get();
-            const Block* block = BlockOf(other);
-            if (block && block->type == own->type && !contains(next, other)) next.emplace_back(other);
-        }
+std::vector<ClickGamePlayView::Cells> ClickGamePlayView::GroupAt(const BoardGrid& grid, int cell) const {
+    std::vector<Cells> layers;
+    for (const auto& layer : Quillon::Game::Common::GroupLayers(grid, cell)) {
+        Cells& elements = layers.emplace_back();
+        elements.reserve(layer.size());
+        for (int index : layer) elements.push_back(tileEntities[static_cast<size_t>(index)]);
     }
-    if (next.empty()) return;
-    if (before > 0) {
-        std::erase_if(next, [&](const auto& cell) {
-            for (const auto& layer : matchedTiles)
-                if (contains(layer, cell.Get())) return true;
-            return false;
-        });
-        if (next.empty()) return;
-    } else {
-        matchedTiles.push_back(gos);
-    }
-    matchedTiles.push_back(next);
-    GetMatches(next, matchedTiles);
+    return layers;
 }
 
 engine::Routine ClickGamePlayView::DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy) {
-    std::vector<Cells> matches;
-    GetMatches({blockToDestroy}, matches);
+    const std::vector<Cells> matches = GroupAt(Grid(), CellOf(blockToDestroy.Get()));
     if (matches.empty()) {
         Trigger(blockToDestroy.Get(), "NoMatches");
-        isPlayBlockDes = false;
-        isClickBlock = false;
+        board.isPlayBlockDes = false;
+        board.isClickBlock = false;
         co_return;
     }
     // The rewards start where the tapped block stood, before it goes back to its pool.
@@ -373,8 +328,8 @@ engine::Routine ClickGamePlayView::ApplyGravityAsync() {
     co_await engine::WaitSeconds{SETTLE_WAIT};
     CheckEndGame();
     co_await engine::WaitSeconds{SETTLE_WAIT};
-    isClickBlock = false;
-    isPlayBlockDes = false;
+    board.isClickBlock = false;
+    board.isPlayBlockDes = false;
 }
 
 void ClickGamePlayView::MoveCells(const std::vector<Move>& moves,
@@ -421,8 +376,8 @@ void ClickGamePlayView::ApplyLeftMove() {
 }
 
 void ClickGamePlayView::HighlightRandomMatch() {
-    if (suggestedCell) return;
-    suggestedCells.clear();
+    if (board.suggestedCell) return;
+    board.suggestedCells.clear();
     bool anyElement = false;
     for (const auto& cell : tileEntities) {
         if (!cell || IsEmptyBlock(cell.Get())) continue;
@@ -432,30 +387,28 @@ void ClickGamePlayView::HighlightRandomMatch() {
     if (!anyElement) return;
     const int cells = static_cast<int>(tileEntities.size());
     int counted = 0;
-    // One cell list for every draw, so that a draw without a group allocates nothing.
-    Cells drawnCell(1);
-    while (suggestedCells.empty()) {
-        const engine::Ref<engine::SceneObject>& drawn =
-            tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
+    const BoardGrid grid = Grid();
+    while (board.suggestedCells.empty()) {
+        const int cell = engine::Random::Range(0, cells);
+        const engine::Ref<engine::SceneObject>& drawn = tileEntities[static_cast<size_t>(cell)];
         if (!drawn) continue;
         if (++counted >= MAXIMUM_DRAWS) break;
         if (!IsColorBlock(drawn.Get())) continue;
-        drawnCell.front() = drawn;
-        GetMatches(drawnCell, suggestedCells);
+        board.suggestedCells = GroupAt(grid, cell);
     }
-    suggestedCell = !suggestedCells.empty();
+    board.suggestedCell = !board.suggestedCells.empty();
 }
 
 void ClickGamePlayView::CheckEndGame() {
-    if (gameFinished) return;
+    if (board.gameFinished) return;
     HighlightRandomMatch();
     bool anyElement = false;
     for (const auto& cell : tileEntities)
         if (cell && !IsEmptyBlock(cell.Get())) anyElement = true;
     // The sample above can miss the last group; a level ends only when a full scan finds none.
-    if (anyElement && (!suggestedCells.empty() || Quillon::Game::Common::HasAnyGroup(Grid()))) return;
-    gameFinished = true;
-    destroyBlock = 0;
+    if (anyElement && (!board.suggestedCells.empty() || Quillon::Game::Common::HasAnyGroup(Grid()))) return;
+    board.gameFinished = true;
+    flow.destroyBlock = 0;
     boardRoutines.push_back(StartRoutine(DestroyAllBlock()));
 }
 

@@ -24,8 +24,6 @@ constexpr const char* SLOT_VIEW = "PimSlotView";
 constexpr const char* SCRATCH_CARD_VIEW = "PimScratchCardView";
 constexpr const char* SETTING_VIEW = "Setting";
 constexpr float TICK_SECONDS = 1;
-constexpr int POPUP_BLOCKS = 3;
-constexpr int RABBIT_TICKS = 30;
 constexpr const char* RABBIT_CLIP = "idle";
 constexpr const char* RABBIT_REST_CLIP = "stand";
 constexpr double WIN_POPUP_DELAY = 0.75;
@@ -33,7 +31,7 @@ constexpr double WIN_POPUP_DELAY = 0.75;
 // Whether the last group check found a group and some cell still holds an element: a popup opened
 // on a board without either would cover a level that is about to end.
 bool BoardCanTakePopup(const ClickGamePlayView& view) {
-    if (view.suggestedCells.empty()) return false;
+    if (view.board.suggestedCells.empty()) return false;
     for (const auto& cell : view.tileEntities)
         if (cell) return true;
     return false;
@@ -59,34 +57,11 @@ void ClickGamePlayView::StopTick() {
 }
 
 void ClickGamePlayView::OnUpdate() {
-    if (!gameStarted || gameFinished || gamePause) return;
-    // Integer halving: 25 of 50.
-    const int halfSeconds = gameStayTime / 2;
-    const double half = static_cast<double>(halfSeconds);
-    const double full = static_cast<double>(gameStayTime);
-    curStayTime += 1;
-    const bool cleared = destroyBlock >= POPUP_BLOCKS && !isPlayBlockDes;
-    const bool commonDue = isFirstReward ? half <= curStayTime && curStayTime < full : curStayTime >= full;
-    if (commonDue && cleared && !commonReward) {
-        commonReward = true;
-        turnTabReward = false;
-        curStayTime = 0;
-        destroyBlock = 0;
-        if (BoardCanTakePopup(*this)) {
-            OpenCommonRewardView();
-            isFirstReward = false;
-        }
-    }
-    if (curStayTime >= full && destroyBlock >= POPUP_BLOCKS && !turnTabReward && !isPlayBlockDes) {
-        commonReward = false;
-        turnTabReward = true;
-        curStayTime = 0;
-        destroyBlock = 0;
-        if (BoardCanTakePopup(*this)) OpenTurnTabView();
-    }
-    rabbitTime += 1;
-    if (rabbitTime >= RABBIT_TICKS) {
-        rabbitTime = 0;
+    if (!board.gameStarted || board.gameFinished || board.gamePause) return;
+    const LevelFlow::Due due = flow.Tick(board.isPlayBlockDes, BoardCanTakePopup(*this));
+    if (due.commonReward) OpenCommonRewardView();
+    if (due.wheel) OpenTurnTabView();
+    if (due.mascot) {
         if (rabbit && rabbit->SetAnimation(RABBIT_CLIP, false) && rabbit->HasClip(RABBIT_REST_CLIP))
             rabbit->AddAnimation(RABBIT_REST_CLIP, true, 0);
         Pim::SoundManager::Instance().PlaySound(engine::Random::Range(0, 2) == 0 ? "Audio/Sound/yeah"

@@ -13,30 +13,15 @@
 #include "rewards/common/FlyItem.h"
 #include "state/UserModel.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
 constexpr int CASH_ICONS = 8;
 constexpr int CASH_SPREAD = 130;
-constexpr double CASH_PER_POINT = 0.001;
 constexpr float SCORE_FLY_SECONDS = 0.3f;
 constexpr float SCORE_SCALE_SECONDS = 5;
 constexpr float SCORE_COUNT_SECONDS = 0.5f;
-
-struct Praise {
-    int from;
-    const char* sprite;
-    const char* sound;
-    float factor;
-};
-
-// The praise for a clear of at least `from` colour blocks, largest first.
-constexpr std::array<Praise, 4> PRAISES = {{{10, "Atlas/Common#Num_unbe", "Audio/Sound/cheer_4", 1.5f},
-                                            {8, "Atlas/Common#Num_ama", "Audio/Sound/cheer_3", 1.5f},
-                                            {6, "Atlas/Common#Num_great", "Audio/Sound/cheer_2", 1.5f},
-                                            {4, "Atlas/Common#Num_good", "Audio/Sound/cheer_1", 2.0f}}};
 
 int DecimalDigits(int value) { return static_cast<int>(std::to_string(value < 0 ? -value : value).size()); }
 
@@ -45,7 +30,7 @@ int DecimalDigits(int value) { return static_cast<int>(std::to_string(value < 0 
 void ClickGamePlayView::RewardClear(int score, int colour, engine::Vec3 pos) {
     // The credit belongs to the flight, with its amount copied in: it happens exactly once even
     // when the view closes while the icons are still flying.
-    const double amount = static_cast<double>(score) * CASH_PER_POINT;
+    const double amount = LevelRewards::CashOf(score);
     auto credit = [amount] { Pim::UserModel::Instance().AddCash(amount, "方块消除", "方块消除奖励", false); };
     Pim::FlyItem* fly = Pim::FlyItem::Instance();
     engine::SceneObject* target = Pim::CurrencyCash::GetTarget();
@@ -57,7 +42,7 @@ void ClickGamePlayView::RewardClear(int score, int colour, engine::Vec3 pos) {
             "ClickGamePlayView: no cash counter to fly to; the clear's cash is credited at once");
         credit();
     }
-    destroyBlock += colour;
+    flow.destroyBlock += colour;
     ShowScoreFly(score, pos);
     ShowBlessingWord(colour, pos);
 }
@@ -72,18 +57,19 @@ void ClickGamePlayView::ShowScoreFly(int score, engine::Vec3 pos) {
     object->GetTransform().SetLocalScale({1, 1, 1});
     if (award->text) award->text->SetText("+" + std::to_string(score));
     const engine::Vec3 target =
-        StarBar->GetProgressHeadPosition(Quillon::Game::Common::AddScore(gameState.score, score));
+        StarBar->GetProgressHeadPosition(Quillon::Game::Common::AddScore(rewards.gameState.score, score));
     engine::Ref<ClickGamePlayView> self(this);
     award->StartNewFlyProAnimation(target, SCORE_FLY_SECONDS, SCORE_SCALE_SECONDS, [self, score] {
         if (!self) return;
         if (self->StarBar)
-            self->StarBar->UpdateProgressBar(Quillon::Game::Common::AddScore(self->gameState.score, score));
+            self->StarBar->UpdateProgressBar(
+                Quillon::Game::Common::AddScore(self->rewards.gameState.score, score));
         self->UpdateScore(score);
     });
 }
 
 void ClickGamePlayView::UpdateScore(int score) {
-    const int start = gameState.score;
+    const int start = rewards.gameState.score;
     engine::Ref<engine::Text> label = CurScoreText;
     Pim::TimeUtils::IncreaseAnim(
         start, Quillon::Game::Common::AddScore(start, score),
@@ -92,8 +78,8 @@ void ClickGamePlayView::UpdateScore(int score) {
         },
         SCORE_COUNT_SECONDS)
         .SetTarget(this);
-    gameState.score = Quillon::Game::Common::AddScore(start, score);
-    const int digits = DecimalDigits(gameState.score);
+    rewards.gameState.score = Quillon::Game::Common::AddScore(start, score);
+    const int digits = DecimalDigits(rewards.gameState.score);
     for (size_t i = 0; i < Scorebg.size(); ++i)
         if (Scorebg[i]) Scorebg[i]->SetActive(static_cast<int>(i) >= digits);
 }
@@ -106,16 +92,14 @@ void ClickGamePlayView::ResetScore() {
 
 void ClickGamePlayView::ShowBlessingWord(int num, engine::Vec3 /*pos*/) {
     if (!BlessingImg) return;
-    for (const Praise& praise : PRAISES) {
-        if (num < praise.from) continue;
-        BlessingImg->SetSprite(engine::SpriteAtlas::LoadSprite(praise.sprite));
-        Pim::SoundManager::Instance().PlaySound(praise.sound);
-        BlessingImg->SetNativeSize();
-        if (auto* rect = BlessingImg->Owner().GetComponent<engine::RectTransform>())
-            rect->SetSizeDelta(rect->SizeDelta() * praise.factor);
-        // Shown anew each time, so its own hiding and animation start over.
-        BlessingImg->Owner().SetActive(false);
-        BlessingImg->Owner().SetActive(true);
-        return;
-    }
+    const LevelRewards::Praise* praise = LevelRewards::PraiseFor(num);
+    if (!praise) return;
+    BlessingImg->SetSprite(engine::SpriteAtlas::LoadSprite(praise->sprite));
+    Pim::SoundManager::Instance().PlaySound(praise->sound);
+    BlessingImg->SetNativeSize();
+    if (auto* rect = BlessingImg->Owner().GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta(rect->SizeDelta() * praise->factor);
+    // Shown anew each time, so its own hiding and animation start over.
+    BlessingImg->Owner().SetActive(false);
+    BlessingImg->Owner().SetActive(true);
 }

@@ -28,17 +28,6 @@ constexpr const char* MUSIC = "Audio/Music/gamebgm";
 // The notice shown when a level cannot be played.
 constexpr const char* LEVEL_FAILED_TEXT = "10107";
 
-using Handler = void (ClickGamePlayView::*)(const std::any&);
-
-// The events the view listens to while it is open.
-std::array<std::pair<std::string_view, Handler>, 5> Listeners() {
-    return {{{Pim::EventID::EVENT_LEVEL_COMPLETE, &ClickGamePlayView::OnLevelComplete},
-             {Pim::EventID::EVENT_BOOM_CHANGE, &ClickGamePlayView::OnBoomChange},
-             {Pim::EventID::EVENT_CHANGEITEM_CHANGE, &ClickGamePlayView::OnChangeItemChange},
-             {Pim::EventManager::EVENT_UI_OPEN, &ClickGamePlayView::PauseLevel},
-             {Pim::EventManager::EVENT_UI_CLOSE, &ClickGamePlayView::ResumeLevel}}};
-}
-
 // Moves a bar down by the top inset of the screen's safe area.
 void LowerBySafeArea(engine::SceneObject& bar) {
     const float inset = engine::Screen::SafeArea().y;
@@ -54,6 +43,16 @@ void LowerBySafeArea(engine::SceneObject& bar) {
 }
 
 }  // namespace
+
+auto ClickGamePlayView::Listeners() {
+    using Handler = void (ClickGamePlayView::*)(const std::any&);
+    return std::array<std::pair<std::string_view, Handler>, 5>{
+        {{Pim::EventID::EVENT_LEVEL_COMPLETE, &ClickGamePlayView::OnLevelComplete},
+         {Pim::EventID::EVENT_BOOM_CHANGE, &ClickGamePlayView::OnBoomChange},
+         {Pim::EventID::EVENT_CHANGEITEM_CHANGE, &ClickGamePlayView::OnChangeItemChange},
+         {Pim::EventManager::EVENT_UI_OPEN, &ClickGamePlayView::PauseLevel},
+         {Pim::EventManager::EVENT_UI_CLOSE, &ClickGamePlayView::ResumeLevel}}};
+}
 
 void ClickGamePlayView::Register() {
     engine::ComponentTypes::Register<ClickGamePlayView>(
@@ -106,7 +105,7 @@ void ClickGamePlayView::OnClose() {
 
 void ClickGamePlayView::Init() {
     if (auto* camera = Pim::UIManager::Instance().UICamera.Get()) mainCamera = camera;
-    gameStayTime = 50;
+    flow.gameStayTime = 50;
     ShowBoosterCounts();
     StartNewGame();
     ShowUnpaidSettlement();
@@ -151,7 +150,7 @@ bool ClickGamePlayView::LoadJsonFileEx(int lv) {
 }
 
 void ClickGamePlayView::NoticeUnplayableLevel() {
-    gameStarted = false;
+    board.gameStarted = false;
     std::string text = Pim::LanguageManager::Instance().GetText(LEVEL_FAILED_TEXT);
     if (text.empty()) text = "This level cannot be played right now";
     Pim::UIManager::Instance().ShowToast(text);
@@ -164,12 +163,12 @@ void ClickGamePlayView::OnLevelComplete(const std::any& /*obj*/) {
 
 void ClickGamePlayView::PauseLevel(const std::any& /*obj*/) {
     engine::Log::Info("游戏暂停");
-    gamePause = true;
+    board.gamePause = true;
 }
 
 void ClickGamePlayView::ResumeLevel(const std::any& /*obj*/) {
     engine::Log::Info("游戏继续");
-    gamePause = false;
+    board.gamePause = false;
 }
 
 void ClickGamePlayView::ShowBoosterCounts() {

@@ -33,10 +33,8 @@ constexpr engine::EnumMember<BlockType> BLOCK_TYPES[] = {{"Block1", BlockType::B
                                                          {"Collectable", BlockType::Collectable}};
 constexpr std::span<const engine::EnumMember<BlockType>> EnumMembers(BlockType) { return BLOCK_TYPES; }
 
-// A colour kind: a colour block's kind has the same code.
-constexpr bool IsColorKind(BlockType type) {
-    return static_cast<int>(type) >= 0 && static_cast<int>(type) < 6;
-}
+// A colour kind, Block1 … Block6: a colour block's kind has the same code.
+constexpr bool IsColorKind(BlockType type) { return type >= BlockType::Block1 && type <= BlockType::Block6; }
 
 enum class BlockerType { None = 0, Ice = 1 };
 constexpr engine::EnumMember<BlockerType> BLOCKER_TYPES[] = {{"None", BlockerType::None},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ using namespace Quillon::Game::Common;
 namespace {
 
 // Rows from the top: '.' no element, '1'…'6' colours, 'E' empty block, 'S' stone, 'o' ball,
-// 'B' booster.
+// 'C' collectable, 'B' booster.
 BoardGrid Grid(const std::vector<std::string>& rows) {
     BoardGrid grid;
     grid.height = static_cast<int>(rows.size());
@@ -22,6 +23,7 @@ BoardGrid Grid(const std::vector<std::string>& rows) {
             else if (c == 'E') kind = CellKind::EmptyBlock;
             else if (c == 'S') kind = CellKind::Stone;
             else if (c == 'o') kind = CellKind::Ball;
+            else if (c == 'C') kind = CellKind::Collectable;
             else if (c == 'B') kind = CellKind::Booster;
             grid.cells.push_back(kind);
         }
@@ -39,6 +41,7 @@ std::vector<std::string> Rows(const BoardGrid& grid) {
             else if (kind == CellKind::EmptyBlock) row += 'E';
             else if (kind == CellKind::Stone) row += 'S';
             else if (kind == CellKind::Ball) row += 'o';
+            else if (kind == CellKind::Collectable) row += 'C';
             else if (kind == CellKind::Booster) row += 'B';
             else row += '.';
         }
@@ -48,6 +51,22 @@ std::vector<std::string> Rows(const BoardGrid& grid) {
 }
 
 using Layers = std::vector<std::vector<int>>;
+
+// A board before a rule that moves elements, the board after it and the moves it made.
+struct MoveCase {
+    const char* what;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::vector<Move> moves;
+};
+
+void ExpectMoves(std::span<const MoveCase> cases, std::vector<Move> (*rule)(BoardGrid&)) {
+    for (const MoveCase& c : cases) {
+        BoardGrid grid = Grid(c.before);
+        EXPECT_EQ(rule(grid), c.moves) << c.what;
+        EXPECT_EQ(Rows(grid), c.after) << c.what;
+    }
+}
 
 TEST(BoardRulesTest, AGroupComesInLayersByDistanceFromTheTappedBlock) {
     struct Case {
@@ -82,13 +101,7 @@ TEST(BoardRulesTest, ABigGroupHoldsEachBlockOnce) {
 }
 
 TEST(BoardRulesTest, GravityLetsElementsFallColumnByColumnFromTheBottomUp) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> before;
-        std::vector<std::string> after;
-        std::vector<Move> moves;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {"a tall column with gaps",
          {"1", "2", ".", "3", ".", "."},
          {".", ".", ".", "1", "2", "3"},
@@ -102,32 +115,18 @@ TEST(BoardRulesTest, GravityLetsElementsFallColumnByColumnFromTheBottomUp) {
         {"columns left to right", {"12", ".."}, {"..", "12"}, {{0, 2}, {1, 3}}},
         {"boosters fall too", {"B", "."}, {".", "B"}, {{0, 1}}},
     };
-    for (const Case& c : cases) {
-        BoardGrid grid = Grid(c.before);
-        EXPECT_EQ(GravityMoves(grid), c.moves) << c.what;
-        EXPECT_EQ(Rows(grid), c.after) << c.what;
-    }
+    ExpectMoves(cases, GravityMoves);
 }
 
 TEST(BoardRulesTest, EmptyColumnsCloseTowardsTheLeft) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> before;
-        std::vector<std::string> after;
-        std::vector<Move> moves;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {"two adjacent empty columns", {"1..2", "1..3"}, {"12..", "13.."}, {{7, 6}, {3, 2}, {6, 5}, {2, 1}}},
         {"an empty last column stays", {"1.", "1."}, {"1.", "1."}, {}},
         {"a column with only an empty block is not empty", {"E.1", "..2"}, {"E1.", ".2."}, {{5, 4}, {2, 1}}},
         {"an empty block of a shifting column stays", {"..E", "..1"}, {"..E", "1.."}, {{5, 4}, {4, 3}}},
         {"nothing to close", {"12", "34"}, {"12", "34"}, {}},
     };
-    for (const Case& c : cases) {
-        BoardGrid grid = Grid(c.before);
-        EXPECT_EQ(LeftShiftMoves(grid), c.moves) << c.what;
-        EXPECT_EQ(Rows(grid), c.after) << c.what;
-    }
+    ExpectMoves(cases, LeftShiftMoves);
 }
 
 TEST(BoardRulesTest, ABoardHasAGroupWhenTwoColourBlocksOfOneKindTouch) {
@@ -157,12 +156,63 @@ TEST(BoardRulesTest, TheKthClearedElementWeighsKAndSixWideBoardsPayHalfAgainTrun
         EXPECT_EQ(ClearScore(c.scores, c.width), c.total) << c.scores.size() << " on " << c.width;
 }
 
+TEST(BoardRulesTest, ABombClearsItsSquareOnTheBoardButEmptyBlocksAndCollectables) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int bomb;
+        std::vector<int> cells;
+    };
+    const std::vector<std::string> full{"1234", "2345", "3451", "4512"};
+    const Case cases[] = {
+        {"the middle: row by row from the top left", full, 5, {0, 1, 2, 4, 5, 6, 8, 9, 10}},
+        {"the top left corner", full, 0, {0, 1, 4, 5}},
+        {"the bottom right corner", full, 15, {10, 11, 14, 15}},
+        {"the left edge", full, 8, {4, 5, 8, 9, 12, 13}},
+        {"the right edge does not wrap to the next row", full, 7, {2, 3, 6, 7, 10, 11}},
+        {"empty blocks, collectables and empty cells stay", {"E1C", "2.3", "oSB"}, 4, {1, 3, 5, 6, 7, 8}},
+        {"a bomb on an empty cell still clears around it", {"11", ".1"}, 2, {0, 1, 3}},
+        {"off the board", full, 16, {}},
+        {"before the board", full, -1, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BombCells(Grid(c.rows), c.bomb), c.cells) << c.what;
+}
+
+TEST(BoardRulesTest, TheChangeAllRegroupsTheBlocksByKindFromTheBottomLeftMostFirst) {
+    const MoveCase cases[] = {
+        {"the most numerous kind first, filling rows from the bottom left",
+         {"21", "12", "11"},
+         {"22", "11", "11"},
+         {{4, 4}, {2, 5}, {5, 2}, {1, 3}, {0, 0}, {3, 1}}},
+        {"among equal counts the kind met first, columns from the left and each from the bottom",
+         {"12", "21"},
+         {"11", "22"},
+         {{2, 2}, {1, 3}, {0, 0}, {3, 1}}},
+        {"empty blocks and boosters stay; the rest fill around them",
+         {"1E2", "2B1"},
+         {"1E1", "2B2"},
+         {{3, 3}, {2, 5}, {0, 0}, {5, 2}}},
+        {"stones, balls and collectables are regrouped as kinds of their own",
+         {"So", "CS"},
+         {"Co", "SS"},
+         {{0, 2}, {3, 3}, {2, 0}, {1, 1}}},
+        {"a hole is filled like any cell the blocks left",
+         {"11", ".2"},
+         {"2.", "11"},
+         {{0, 2}, {1, 3}, {3, 0}}},
+        {"nothing to regroup", {"EB", ".."}, {"EB", ".."}, {}},
+    };
+    ExpectMoves(cases, ChangeAllMoves);
+}
+
 TEST(BoardRulesTest, AGridWhoseCellsDoNotFitItsSizeIsLeftAlone) {
     BoardGrid grid{3, 3, {CellKind::Colour1, CellKind::Colour1}};
     EXPECT_TRUE(GroupLayers(grid, 0).empty());
     EXPECT_TRUE(GravityMoves(grid).empty());
     EXPECT_TRUE(LeftShiftMoves(grid).empty());
     EXPECT_FALSE(HasAnyGroup(grid));
+    EXPECT_TRUE(BombCells(grid, 0).empty());
+    EXPECT_TRUE(ChangeAllMoves(grid).empty());
 }
 
 }  // namespace

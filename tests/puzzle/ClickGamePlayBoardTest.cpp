@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ClickGamePlayBoardTest, ATwoBlockClearOnASixWideBoardScoresSevenAndFifteenAndCreditsItsCash) {
     ASSERT_NE(Open({"112345", "234512"}), nullptr);
-    EXPECT_TRUE(view->gameStarted);
+    EXPECT_TRUE(view->board.gameStarted);
     const engine::Vec3 tapped = Cell(0, 0)->GetTransform().Position();
     Tap(0, 0);
     Seconds(0.25);  // both layers are gone and the rewards have started
@@ -34,9 +34,9 @@ TEST_F(ClickGamePlayBoardTest, ATwoBlockClearOnASixWideBoardScoresSevenAndFiftee
     const engine::SceneObject* text = view->sceneViewCanvas->Child(0);
     EXPECT_NEAR(text->GetTransform().Position().x, tapped.x, 0.01)
         << "the score text starts at the tapped cell";
-    EXPECT_EQ(view->gameState.score, 0) << "the score grows when its text arrives";
+    EXPECT_EQ(view->rewards.gameState.score, 0) << "the score grows when its text arrives";
     Seconds(1.5);
-    EXPECT_EQ(view->gameState.score, 22);
+    EXPECT_EQ(view->rewards.gameState.score, 22);
     EXPECT_EQ(view->CurScoreText->GetText(), "22");
     EXPECT_EQ(CashCredits(), 1);
     EXPECT_NEAR(host->balance, 0.022, 1e-6);
@@ -52,7 +52,8 @@ TEST_F(ClickGamePlayBoardTest, AClearWhoseScorePassesThirtyTwoBitsPaysNoDebitAnd
         EXPECT_FALSE(call.rfind("AddCash -", 0) == 0) << "a debit: " << call;
     EXPECT_EQ(CashCredits(), 0) << "one clear never pays more than the bound";
     EXPECT_NEAR(host->balance, 0, 1e-9);
-    EXPECT_EQ(view->gameState.score, std::numeric_limits<int>::max()) << "the score is held, not wrapped";
+    EXPECT_EQ(view->rewards.gameState.score, std::numeric_limits<int>::max())
+        << "the score is held, not wrapped";
     EXPECT_EQ(Log().Texts(engine::LogLevel::Error).size(), 1u);
 }
 
@@ -62,10 +63,10 @@ TEST_F(ClickGamePlayBoardTest, ABlockWhoseOnlyLikeNeighbourIsDiagonalShakesAndRe
     Frames(2);
     EXPECT_EQ(Rows(), (Board{"123453", "415234", "234511"}));
     EXPECT_TRUE(Cell(0, 0)->GetComponent<engine::Animator>()->IsInState("NoMatches"));
-    EXPECT_FALSE(view->isClickBlock);
-    EXPECT_FALSE(view->isPlayBlockDes);
+    EXPECT_FALSE(view->board.isClickBlock);
+    EXPECT_FALSE(view->board.isPlayBlockDes);
     Tap(4, 2);  // taken at once
-    EXPECT_TRUE(view->isPlayBlockDes);
+    EXPECT_TRUE(view->board.isPlayBlockDes);
 }
 
 TEST_F(ClickGamePlayBoardTest, AnLShapedGroupClearsInLayersATenthOfASecondApartThenFallsAndCloses) {
@@ -85,7 +86,7 @@ TEST_F(ClickGamePlayBoardTest, AnLShapedGroupClearsInLayersATenthOfASecondApartT
     Seconds(1.0);
     EXPECT_EQ(Rows(), (Board{"..452.", "23523.", "34234."}));
     Seconds(1.0);
-    EXPECT_EQ(view->gameState.score, 7 + 15 + 22 + 30 + 37);
+    EXPECT_EQ(view->rewards.gameState.score, 7 + 15 + 22 + 30 + 37);
 }
 
 TEST_F(ClickGamePlayBoardTest, GravityLetsATallColumnDownByTheClearedCell) {
@@ -100,12 +101,12 @@ TEST_F(ClickGamePlayBoardTest, TwoEmptiedColumnsBothCloseAndTheRestIsSweptFromTh
     Tap(0, 0);
     Seconds(0.3 + 0.1 + 0.5 + 0.3);
     EXPECT_EQ(Rows(), (Board{"2345..", "3452.."}));
-    EXPECT_FALSE(view->gameFinished);
+    EXPECT_FALSE(view->board.gameFinished);
     Seconds(0.3);  // the end check found no group: the sweep starts with the rightmost column
-    EXPECT_TRUE(view->gameFinished);
+    EXPECT_TRUE(view->board.gameFinished);
     Seconds(1.5);
     EXPECT_EQ(Rows(), (Board{"......", "......"}));
-    EXPECT_EQ(view->gameState.score, 7 + 15 + 22 + 30) << "the swept blocks earn nothing";
+    EXPECT_EQ(view->rewards.gameState.score, 7 + 15 + 22 + 30) << "the swept blocks earn nothing";
     EXPECT_EQ(CashCredits(), 1);
 }
 
@@ -122,19 +123,19 @@ TEST_F(ClickGamePlayBoardTest, ALevelWithOneGroupLeftDoesNotEndWhateverTheSample
     int missed = 0;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         engine::Random::Seed(seed);
-        view->suggestedCell = false;
+        view->board.suggestedCell = false;
         view->HighlightRandomMatch();
-        missed += view->suggestedCells.empty();
-        view->suggestedCell = false;
+        missed += view->board.suggestedCells.empty();
+        view->board.suggestedCell = false;
         view->CheckEndGame();
-        ASSERT_FALSE(view->gameFinished) << "seed " << seed;
+        ASSERT_FALSE(view->board.gameFinished) << "seed " << seed;
     }
     EXPECT_GT(missed, 0) << "the sample missed the pair at least once, so the full scan was needed";
 }
 
 TEST_F(ClickGamePlayBoardTest, ABoardThatStartsWithoutAGroupEndsAtOnce) {
     ASSERT_NE(Open({"123451", "234512"}), nullptr);
-    EXPECT_TRUE(view->gameFinished);
+    EXPECT_TRUE(view->board.gameFinished);
 }
 
 }  // namespace
@@ -147,11 +148,11 @@ TEST_P(UnplayableLevelTest, IsAnErrorAndLeavesTheBoardUnstartedWithoutACrash) {
     ASSERT_NE(Open({"112345", "234512"}), nullptr);
     WriteAsset("Levels/1.json", level);
     view->StartNewGame();
-    EXPECT_FALSE(view->gameStarted) << why;
+    EXPECT_FALSE(view->board.gameStarted) << why;
     EXPECT_FALSE(Log().Texts(engine::LogLevel::Error).empty()) << why;
     for (const auto& cell : view->tileEntities)
         if (cell) view->BlockClick(cell.Get());
-    EXPECT_FALSE(view->isClickBlock) << "taps are ignored";
+    EXPECT_FALSE(view->board.isClickBlock) << "taps are ignored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -132,9 +132,9 @@ TEST_P(BombSquareTest, ClearsTheSquareInsideTheBoardAtOnceWithTermsWeightedByOrd
     EXPECT_EQ(Rows(), c.left) << "the whole square goes in the tap's frame";
     EXPECT_EQ(Model().Booms(), 0);
     EXPECT_EQ(BoomButton()->amount_Text->GetText(), "0");
-    EXPECT_FALSE(view->boosterMode);
+    EXPECT_FALSE(view->boosters.boosterMode);
     Seconds(1.5);
-    EXPECT_EQ(view->gameState.score, c.score);
+    EXPECT_EQ(view->rewards.gameState.score, c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, BombSquareTest, testing::ValuesIn(BOMB_CASES),
@@ -159,7 +159,7 @@ TEST_F(ClickGamePlayBoostersTest, TheChangeAllFillsFromTheBottomLeftLargestColou
     ASSERT_NE(Open({"12312", "31143", "12314", "23421"}), nullptr);
     Model().ChangeBooms(2);
     view->ChangeAllBlockClick();
-    EXPECT_TRUE(view->changeMode);
+    EXPECT_TRUE(view->boosters.changeMode);
     Tap(4, 0);
     // The cells hold their new blocks at once, before the blocks have moved there.
     const Board rows = Rows();
@@ -169,10 +169,10 @@ TEST_F(ClickGamePlayBoostersTest, TheChangeAllFillsFromTheBottomLeftLargestColou
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(Model().ChangeBooms(), 1);
     EXPECT_EQ(view->ChangeCount->GetText(), "1");
-    EXPECT_FALSE(view->changeMode);
-    EXPECT_TRUE(view->isClickBlock) << "taps wait for the moves";
+    EXPECT_FALSE(view->boosters.changeMode);
+    EXPECT_TRUE(view->board.isClickBlock) << "taps wait for the moves";
     Seconds(0.3);
-    EXPECT_FALSE(view->isClickBlock);
+    EXPECT_FALSE(view->board.isClickBlock);
     for (size_t i = 0; i < view->tileEntities.size(); ++i) {
         const engine::Vec3 at = view->tileEntities[i]->GetTransform().LocalPosition();
         EXPECT_NEAR(at.x, view->tilesPosition[i].x, 0.01) << "cell " << i;
@@ -185,15 +185,15 @@ TEST_F(ClickGamePlayBoostersTest, TheLastBombEmptiesTheStockAndTheNextPressOffer
     Model().Booms(1);
     Bomb(2, 1);
     Seconds(2.5);
-    ASSERT_FALSE(view->isClickBlock);
+    ASSERT_FALSE(view->board.isClickBlock);
     EXPECT_EQ(view->BoomCount->GetText(), "0");
     BoomButton()->Press();
-    EXPECT_FALSE(view->boosterMode) << "nothing to arm";
+    EXPECT_FALSE(view->boosters.boosterMode) << "nothing to arm";
     Frames(5);
     BuyItemView* popup = Popup();
     ASSERT_NE(popup, nullptr) << "the purchase popup opened";
     EXPECT_EQ(popup->rewardType, BuyItemView::RewardType::BoomItem);
-    EXPECT_TRUE(view->gamePause);
+    EXPECT_TRUE(view->board.gamePause);
     EXPECT_FALSE(popup->CloseBtn->ActiveSelf()) << "the close button waits";
     Seconds(2.1);
     EXPECT_TRUE(popup->CloseBtn->ActiveSelf());
@@ -206,9 +206,9 @@ TEST_F(ClickGamePlayBoostersTest, TheLastBombEmptiesTheStockAndTheNextPressOffer
     EXPECT_EQ(view->BoomCount->GetText(), "5");
     Seconds(1);
     EXPECT_EQ(Popup(), nullptr) << "closed";
-    EXPECT_FALSE(view->gamePause);
+    EXPECT_FALSE(view->board.gamePause);
     view->EnableBoosterMode(BoomButton());
-    EXPECT_TRUE(view->boosterMode);
+    EXPECT_TRUE(view->boosters.boosterMode);
 }
 
 TEST_F(ClickGamePlayBoostersTest, AVideoTheHostCouldNotShowLeavesThePopupOpenAndClosableAndAddsNothing) {
@@ -232,7 +232,7 @@ TEST_F(ClickGamePlayBoostersTest, ClosingThePurchasePopupAddsNothingAndAsksForAn
     ASSERT_NE(Open({"23452", "34523", "45233"}), nullptr);
     Model().ChangeBooms(0);
     view->ChangeAllBlockClick();
-    EXPECT_FALSE(view->changeMode);
+    EXPECT_FALSE(view->boosters.changeMode);
     Frames(5);
     BuyItemView* popup = Popup();
     ASSERT_NE(popup, nullptr);
@@ -251,12 +251,12 @@ TEST_F(ClickGamePlayBoostersTest, ABombThatLeavesNoGroupEndsTheLevelDespiteAnEar
     Tap(0, 0);
     Seconds(2.5);
     ASSERT_EQ(Rows(), (Board{"..234", "23455"}));
-    ASSERT_TRUE(view->suggestedCell) << "the settle's group check found the pair of 5s";
+    ASSERT_TRUE(view->board.suggestedCell) << "the settle's group check found the pair of 5s";
     Model().Booms(1);
     Bomb(4, 1);
     EXPECT_EQ(Rows(), (Board{"..2..", "234.."}));
     Seconds(2);
-    EXPECT_TRUE(view->gameFinished);
+    EXPECT_TRUE(view->board.gameFinished);
 }
 
 TEST_F(ClickGamePlayBoostersTest, AChangeAllThatLeavesNoGroupEndsTheLevelAndKeepsEmptyBlocksInPlace) {
@@ -265,7 +265,7 @@ TEST_F(ClickGamePlayBoostersTest, AChangeAllThatLeavesNoGroupEndsTheLevelAndKeep
     const engine::SceneObject* top = Cell(1, 0);
     const engine::SceneObject* bottom = Cell(1, 1);
     view->CheckEndGame();  // as the settle of an earlier clear would
-    ASSERT_TRUE(view->suggestedCell);
+    ASSERT_TRUE(view->board.suggestedCell);
     view->ChangeAllBlockClick();
     Tap(0, 0);
     EXPECT_EQ(Cell(1, 0), top);
@@ -275,7 +275,7 @@ TEST_F(ClickGamePlayBoostersTest, AChangeAllThatLeavesNoGroupEndsTheLevelAndKeep
     EXPECT_EQ(rows[1][0], rows[1][2]);
     EXPECT_NE(rows[0][0], rows[1][0]);
     Seconds(0.5);
-    EXPECT_TRUE(view->gameFinished) << "the change-all parted both pairs";
+    EXPECT_TRUE(view->board.gameFinished) << "the change-all parted both pairs";
 }
 
 TEST_F(ClickGamePlayBoostersTest, ArmingOneBoosterDisarmsTheOtherAndButtonsWaitForTheBoard) {
@@ -284,15 +284,15 @@ TEST_F(ClickGamePlayBoostersTest, ArmingOneBoosterDisarmsTheOtherAndButtonsWaitF
     Model().ChangeBooms(2);
     view->EnableBoosterMode(BoomButton());
     view->ChangeAllBlockClick();
-    EXPECT_FALSE(view->boosterMode);
-    EXPECT_TRUE(view->changeMode);
+    EXPECT_FALSE(view->boosters.boosterMode);
+    EXPECT_TRUE(view->boosters.changeMode);
     Seconds(0.5);
     EXPECT_FLOAT_EQ(view->setBombPanel->GetAlpha(), 1);
     EXPECT_TRUE(view->setBombPanel->blocksRaycasts);
     Tap(2, 1);
-    EXPECT_FALSE(view->changeMode);
+    EXPECT_FALSE(view->boosters.changeMode);
     view->EnableBoosterMode(BoomButton());
-    EXPECT_FALSE(view->boosterMode) << "refused while the change-all moves";
+    EXPECT_FALSE(view->boosters.boosterMode) << "refused while the change-all moves";
     Seconds(0.3);
     EXPECT_FLOAT_EQ(view->setBombPanel->GetAlpha(), 0);
     EXPECT_FALSE(view->setBombPanel->blocksRaycasts);

@@ -65,9 +65,9 @@ void LevelFlowTest::WriteTable(const std::string& name, const std::string& json)
 
 void LevelFlowTest::Ticks(int n) {
     for (int i = 0; i < n; ++i) {
-        const int before = view->rabbitTime;
-        for (int frame = 0; frame < 600 && view->rabbitTime == before; ++frame) Frames(1);
-        ASSERT_NE(view->rabbitTime, before) << "the tick stopped";
+        const int before = view->flow.rabbitTime;
+        for (int frame = 0; frame < 600 && view->flow.rabbitTime == before; ++frame) Frames(1);
+        ASSERT_NE(view->flow.rabbitTime, before) << "the tick stopped";
     }
 }
 

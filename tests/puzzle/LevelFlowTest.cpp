@@ -41,58 +41,58 @@ protected:
     void ClearThreeOnes() {
         view->BlockClick(Cell(0, 0));
         Seconds(2);
-        ASSERT_EQ(view->destroyBlock, 3);
+        ASSERT_EQ(view->flow.destroyBlock, 3);
     }
 };
 
 TEST_F(LevelFlowTickTest, TheFirstAccumulatedRewardOpensAtTheTwentyFifthTickOnceThreeBlocksAreCleared) {
     ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
     ClearThreeOnes();
-    Ticks(24 - static_cast<int>(view->curStayTime));
+    Ticks(24 - static_cast<int>(view->flow.curStayTime));
     Frames(2);
     EXPECT_FALSE(IsOpen(ClickPlayRewardView::VIEW_NAME)) << "24 s of play are not enough";
     Ticks(1);
     Seconds(0.3);
     EXPECT_TRUE(IsOpen(ClickPlayRewardView::VIEW_NAME));
-    EXPECT_TRUE(view->commonReward);
-    EXPECT_FALSE(view->turnTabReward);
-    EXPECT_FALSE(view->isFirstReward);
-    EXPECT_EQ(view->destroyBlock, 0);
-    EXPECT_TRUE(view->gamePause) << "the popup pauses the level";
+    EXPECT_TRUE(view->flow.commonReward);
+    EXPECT_FALSE(view->flow.turnTabReward);
+    EXPECT_FALSE(view->flow.isFirstReward);
+    EXPECT_EQ(view->flow.destroyBlock, 0);
+    EXPECT_TRUE(view->board.gamePause) << "the popup pauses the level";
 }
 
 TEST_F(LevelFlowTickTest, AThirdBlockClearedOnlyAfterFiftySecondsOpensTheWheelFirst) {
     ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
     view->BlockClick(Cell(4, 0));  // the pair of twos
     Seconds(2);
-    ASSERT_EQ(view->destroyBlock, 2);
-    Ticks(50 - static_cast<int>(view->curStayTime));
+    ASSERT_EQ(view->flow.destroyBlock, 2);
+    Ticks(50 - static_cast<int>(view->flow.curStayTime));
     EXPECT_FALSE(IsOpen(ClickPlayRewardView::VIEW_NAME));
     view->BlockClick(Cell(0, 0));
     Seconds(3);  // the board settles, and the next tick after it fires
     EXPECT_TRUE(Logged("转盘奖励弹窗"));
     EXPECT_FALSE(Logged("普通奖励弹窗"));
-    EXPECT_TRUE(view->turnTabReward);
-    EXPECT_FALSE(view->commonReward);
-    EXPECT_TRUE(view->isFirstReward) << "the first accumulated reward is still to come";
-    EXPECT_LT(view->curStayTime, 3) << "counted anew from the wheel";
+    EXPECT_TRUE(view->flow.turnTabReward);
+    EXPECT_FALSE(view->flow.commonReward);
+    EXPECT_TRUE(view->flow.isFirstReward) << "the first accumulated reward is still to come";
+    EXPECT_LT(view->flow.curStayTime, 3) << "counted anew from the wheel";
 }
 
 TEST_F(LevelFlowTickTest, TicksWhileAnotherViewIsOpenAddNeitherPlayTimeNorMascotTime) {
     ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
     Ticks(3);
-    const double stay = view->curStayTime;
-    const int rabbit = view->rabbitTime;
+    const double stay = view->flow.curStayTime;
+    const int rabbit = view->flow.rabbitTime;
     ASSERT_NE(OpenView<ClickPlayRewardView>(ClickPlayRewardView::VIEW_NAME), nullptr);
-    ASSERT_TRUE(view->gamePause);
+    ASSERT_TRUE(view->board.gamePause);
     Seconds(40);
-    EXPECT_EQ(view->curStayTime, stay);
-    EXPECT_EQ(view->rabbitTime, rabbit);
+    EXPECT_EQ(view->flow.curStayTime, stay);
+    EXPECT_EQ(view->flow.rabbitTime, rabbit);
     Pim::UIManager::Instance().Close(ClickPlayRewardView::VIEW_NAME);
     Seconds(0.6);
-    ASSERT_FALSE(view->gamePause);
+    ASSERT_FALSE(view->board.gamePause);
     Ticks(1);
-    EXPECT_EQ(view->curStayTime, stay + 1);
+    EXPECT_EQ(view->flow.curStayTime, stay + 1);
 }
 
 TEST_F(LevelFlowTickTest, TheMascotWavesEveryThirtiethTickAndStandsAgain) {
@@ -104,7 +104,7 @@ TEST_F(LevelFlowTickTest, TheMascotWavesEveryThirtiethTickAndStandsAgain) {
     output->starts.clear();
     Ticks(1);
     EXPECT_EQ(view->rabbit->CurrentClipName(), "idle");
-    EXPECT_EQ(view->rabbitTime, 0);
+    EXPECT_EQ(view->flow.rabbitTime, 0);
     ASSERT_FALSE(output->starts.empty());
     const std::string clip = output->starts.back().clip ? output->starts.back().clip->Name() : "";
     EXPECT_TRUE(clip == "Audio/Sound/yeah" || clip == "Audio/Sound/hehe") << clip;
@@ -116,12 +116,12 @@ TEST_F(LevelFlowTickTest, AnEmptyCommonRewardTableNeverOpensItsPopupButTheCycleG
     WriteTable("CommonRewardConfig", R"({"CommonRewardConfig": {}})");
     ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
     ClearThreeOnes();
-    Ticks(25 - static_cast<int>(view->curStayTime));
+    Ticks(25 - static_cast<int>(view->flow.curStayTime));
     Seconds(0.3);
     EXPECT_FALSE(IsOpen(ClickPlayRewardView::VIEW_NAME));
     EXPECT_TRUE(Logged("the common reward table is empty"));
-    EXPECT_TRUE(view->commonReward) << "the counters reset as if it had opened";
-    EXPECT_FALSE(view->gamePause);
+    EXPECT_TRUE(view->flow.commonReward) << "the counters reset as if it had opened";
+    EXPECT_FALSE(view->board.gamePause);
 }
 
 TEST_F(LevelFlowTest, ALevelSettledAtNineDrawsFromTheRowForTenAndLoadsFileTenNext) {
@@ -165,7 +165,7 @@ TEST_F(LevelFlowTest, ALevelWhoseRewardTableHasNoRowIsSettledWithoutThePopup) {
     EXPECT_TRUE(Logged("no row for level 2"));
     EXPECT_EQ(LevelCtrl::Model()->passTotal(), 2);
     EXPECT_EQ(view->levelConfig.id, 2) << "the next level started";
-    EXPECT_TRUE(view->gameStarted);
+    EXPECT_TRUE(view->board.gameStarted);
 }
 
 TEST_F(LevelFlowTest, TheTopBarIsLoweredByTheSafeAreaOncePerOpening) {
@@ -192,6 +192,37 @@ TEST_F(LevelFlowTest, TheSideButtonsOpenTheMiniGames) {
     // Neither mini-game is registered in this module's copy yet: both asks reach the view manager.
     EXPECT_TRUE(Logged("PimSlotView"));
     EXPECT_TRUE(Logged("PimScratchCardView"));
+}
+
+class ClearCashTest : public LevelFlowTest {
+protected:
+    // The cash icons still in the air: a landed icon is hidden for the next flight.
+    static size_t CashInTheAir() {
+        size_t flying = 0;
+        for (const engine::SceneObject* icon : FlyingIcons("cash")) flying += icon->ActiveSelf();
+        return flying;
+    }
+};
+
+TEST_F(ClearCashTest, AClearsCashIsCreditedOnceWhenItsLastFlyingIconLandsNotAtTheTap) {
+    ASSERT_NE(OpenPuzzle(ROOMY_BOARD), nullptr);
+    ASSERT_EQ(CashInTheAir(), 0u);
+    const size_t before = Credits().size();
+    view->BlockClick(Cell(0, 0));
+    bool flew = false;
+    for (int frame = 0; frame < 300 && !(flew && CashInTheAir() == 0); ++frame) {
+        ASSERT_EQ(Credits().size(), before) << "credited with icons still to land, frame " << frame;
+        Frames(1);
+        flew = flew || CashInTheAir() > 0;
+    }
+    ASSERT_TRUE(flew) << "the clear's cash flew to the counter";
+    ASSERT_EQ(CashInTheAir(), 0u) << "and every icon landed";
+    // The frame the last icon landed in credits the clear, once: three ones scoring 5 on a board
+    // six wide make 7 + 15 + 22 points, 0.044 in cash.
+    ASSERT_EQ(Credits().size(), before + 1);
+    EXPECT_NEAR(Credits().back(), 0.044, 1e-6);
+    Seconds(2);
+    EXPECT_EQ(Credits().size(), before + 1) << "and never again";
 }
 
 // The settlement on its own, over a table that pays 0.37 for every level.
@@ -488,7 +519,7 @@ TEST_F(LevelFlowTest, TheSceneHoldsAsManyObjectsAfterFourLevelsAsAfterOne) {
     ASSERT_NE(OpenPuzzle(board), nullptr);
     std::vector<int> objects;
     for (int level = 1; level <= 4; ++level) {
-        for (int tap = 0; tap < 10 && !view->gameFinished; ++tap) {
+        for (int tap = 0; tap < 10 && !view->board.gameFinished; ++tap) {
             const Quillon::Game::Common::LargestGroupFound group = LargestGroup(view->Grid());
             ASSERT_GE(group.cell, 0);
             view->BlockClick(view->tileEntities[static_cast<size_t>(group.cell)].Get());

@@ -58,34 +58,17 @@ std::optional<BoardGrid> BuildBoard(const LevelConfig& level, std::vector<std::s
 
 namespace {
 
-// The colour groups of a board (two blocks or more), each as its cells.
+// The groups of a board, each as its cells in the order a tap on its first cell clears them.
 std::vector<std::vector<int>> Groups(const BoardGrid& grid) {
     std::vector<std::vector<int>> groups;
     std::vector<char> seen(grid.cells.size(), 0);
-    std::vector<int> todo;
     for (size_t start = 0; start < grid.cells.size(); ++start) {
-        const CellKind kind = grid.cells[start];
-        if (seen[start] || !IsColourCell(kind)) continue;
+        if (seen[start]) continue;
         std::vector<int> group;
-        todo.assign(1, static_cast<int>(start));
-        seen[start] = 1;
-        while (!todo.empty()) {
-            const int cell = todo.back();
-            todo.pop_back();
-            group.push_back(cell);
-            const int x = cell % grid.width;
-            const int y = cell / grid.width;
-            const int around[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-            for (const auto& [nx, ny] : around) {
-                if (!grid.Inside(nx, ny)) continue;
-                const int cellIndex = nx + ny * grid.width;
-                const auto n = static_cast<size_t>(cellIndex);
-                if (seen[n] || grid.cells[n] != kind) continue;
-                seen[n] = 1;
-                todo.push_back(static_cast<int>(n));
-            }
-        }
-        if (group.size() >= 2) groups.push_back(std::move(group));
+        for (const auto& layer : GroupLayers(grid, static_cast<int>(start)))
+            group.insert(group.end(), layer.begin(), layer.end());
+        for (int cell : group) seen[static_cast<size_t>(cell)] = 1;
+        if (!group.empty()) groups.push_back(std::move(group));
     }
     return groups;
 }
@@ -99,7 +82,7 @@ int ScoreOfClear(const BoardGrid& grid, const std::vector<int>& group, const Gam
 }
 
 void Clear(BoardGrid& grid, const std::vector<int>& group) {
-    for (int cell : group) grid.cells[static_cast<size_t>(cell)] = CellKind::Nothing;
+    ClearCells(grid, {group});
     GravityMoves(grid);
     LeftShiftMoves(grid);
 }
