@@ -130,12 +130,12 @@ TEST_F(ConfigTablesTest, EveryRewardTableRefusesANegativeAmountWithItsLine) {
 
 // A mini-game's table with a float and a double, read as the games read theirs.
 struct OddsTable {
-    float Weight = 1;
-    double Bonus = 0;
+    float weight = 1;
+    double bonus = 0;
 
     static const engine::FieldSet<OddsTable>& Fields() {
         static const auto fields =
-            engine::FieldSet<OddsTable>().Add("Weight", &OddsTable::Weight).Add("Bonus", &OddsTable::Bonus);
+            engine::FieldSet<OddsTable>().Add("Weight", &OddsTable::weight).Add("Bonus", &OddsTable::bonus);
         return fields;
     }
 };
@@ -169,8 +169,8 @@ TEST_F(ConfigTablesTest, AGameTableRefusesAFloatOrDoubleOfTheWrongTypeWholeWithI
     Write("Odds", R"({"Weight": 3, "Bonus": 2.5})");
     const std::optional<OddsTable> good = Pim::ReadGameTable<OddsTable>("Config/Odds", lines);
     ASSERT_TRUE(good.has_value());
-    EXPECT_EQ(good->Weight, 3.0f);
-    EXPECT_EQ(good->Bonus, 2.5);
+    EXPECT_EQ(good->weight, 3.0f);
+    EXPECT_EQ(good->bonus, 2.5);
 }
 
 TEST_F(ConfigTablesTest, TheShippedTablesLoadAndKeepTheirFileOrder) {
