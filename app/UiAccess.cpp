@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenConversions.h"
@@ -82,8 +83,23 @@ void DescribeComponents(const engine::SceneObject& object, engine::Json& node) {
         if (image->GetType() == engine::Image::Type::Filled) node["fill"] = image->GetFillAmount();
     }
     if (const auto* toggle = object.GetComponent<engine::Toggle>()) node["on"] = toggle->GetIsOn();
-    if (const auto* selectable = object.GetComponent<engine::Selectable>())
+    // A node takes taps through any click handler on it, the engine's buttons and the frame's
+    // animated ones alike; it takes them now when one of them is active, enabled and willing.
+    bool button = false;
+    bool takesTaps = false;
+    for (const auto& component : object.Components()) {
+        const auto* handler = dynamic_cast<const engine::PointerClickHandler*>(component.get());
+        if (!handler) continue;
+        button = true;
+        takesTaps = takesTaps ||
+                    (component->IsActiveAndEnabled() && !component->IsDestroying() && handler->TakesClicks());
+    }
+    if (button) {
+        node["button"] = true;
+        node["interactable"] = takesTaps;
+    } else if (const auto* selectable = object.GetComponent<engine::Selectable>()) {
         node["interactable"] = selectable->IsInteractable();
+    }
 }
 
 }  // namespace app::ui_access

@@ -32,7 +32,8 @@ void PointerUp(engine::Vec2 screen, int button);
 std::optional<std::array<float, 4>> ScreenRect(const engine::SceneObject& object);
 // The objects a tap at a screen point reaches, front first.
 std::vector<engine::SceneObject*> Raycast(engine::Vec2 screen);
-// Adds the dump's members of an object's components: text, sprite, fill, on, interactable.
+// Adds the dump's members of an object's components: text, sprite, fill, on, and for a node that
+// takes taps button and interactable (whether it takes them now).
 void DescribeComponents(const engine::SceneObject& object, engine::Json& node);
 
 }  // namespace ui_access

@@ -31,10 +31,13 @@ function(pim_library target dir)
 endfunction()
 
 # One test executable per source folder, registered with CTest by test name:
-#   pim_test(target folder [INCLUDE regex] [EXCLUDE regex] libraries...)
-# INCLUDE keeps only the matching files, so two programs can share a folder.
+#   pim_test(target folder [INCLUDE regex] [EXCLUDE regex] libraries... [LABELS label...])
+# INCLUDE keeps only the matching files, so two programs can share a folder. Every test is
+# labelled with its subsystem, so `ctest -L puzzle` runs the puzzle's tests alone: the folder's
+# first name (engine, frame, app, host, state, rewards, puzzle), or the game's name for a folder
+# under minigames (scratch, slot, with minigames beside it); LABELS adds more.
 function(pim_test target dir)
-  cmake_parse_arguments(PARSE_ARGV 2 test "" "INCLUDE;EXCLUDE" "")
+  cmake_parse_arguments(PARSE_ARGV 2 test "" "INCLUDE;EXCLUDE" "LABELS")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(test_INCLUDE)
     list(FILTER sources INCLUDE REGEX "${test_INCLUDE}")
@@ -48,7 +51,30 @@ function(pim_test target dir)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${test_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   pim_warnings(${target})
+  string(REPLACE "/" ";" parts "${dir}")
+  list(GET parts 0 label)
+  list(LENGTH parts depth)
+  set(more ${test_LABELS})
+  if(label STREQUAL "minigames" AND depth GREATER 1)
+    list(GET parts 1 label)
+    list(APPEND more minigames)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "PIM_ASSET_ROOT=${PROJECT_SOURCE_DIR}/assets" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "PIM_ASSET_ROOT=${PROJECT_SOURCE_DIR}/assets" LABELS ${label} DISCOVERY_TIMEOUT 60)
+  if(more)
+    pim_label_tests(${target} ${label} ${more})
+  endif()
+endfunction()
+
+# Gives every test that gtest_discover_tests found in target these labels, where the label that
+# gtest_discover_tests sets (one only) is not enough. The tests are known only when CTest runs, so
+# a script that CTest reads after the target's own sets them.
+function(pim_label_tests target)
+  set(labels ${ARGN})
+  list(REMOVE_DUPLICATES labels)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${script}
+       "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

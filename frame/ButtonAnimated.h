@@ -30,6 +30,7 @@ public:
 
     ButtonClickedEvent& onClick() { return m_onClick; }
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    bool TakesClicks() const override { return interactable && !blockInput; }
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -24,9 +25,16 @@ namespace {
 
 constexpr std::array<std::string_view, 2> TEXT_EXTENSIONS = {".json", ".txt"};
 
+// A folder resources are read from: as given, and resolved through links for the checks.
+struct RootFolder {
+    fs::path path;
+    fs::path canonical;
+};
+
 struct ResourceState {
-    fs::path root;
-    fs::path canonicalRoot;
+    RootFolder root;
+    // Laid over the root: looked in first.
+    std::optional<RootFolder> overlay;
     std::vector<std::function<void()>> pending;
     // Completions posted from other threads, guarded by postedMutex.
     std::mutex postedMutex;
@@ -39,21 +47,30 @@ fs::path DefaultRoot() {
     return "assets";
 }
 
-void AssignRoot(ResourceState& state, const fs::path& root) {
-    state.root = root;
+RootFolder MakeRoot(const fs::path& path) {
     std::error_code ec;
-    state.canonicalRoot = fs::weakly_canonical(root, ec);
-    if (ec) state.canonicalRoot = root.lexically_normal();
+    fs::path canonical = fs::weakly_canonical(path, ec);
+    if (ec) canonical = path.lexically_normal();
+    return {path, std::move(canonical)};
 }
 
 ResourceState& State() {
     static ResourceState& state = []() -> ResourceState& {
         static ResourceState s;
-        AssignRoot(s, DefaultRoot());
+        s.root = MakeRoot(DefaultRoot());
         Services::Register("Resources", [] { Resources::DropPending(); });
         return s;
     }();
     return state;
+}
+
+// The folders a resource path is looked for in, the first that has it winning.
+std::vector<const RootFolder*> Roots() {
+    const ResourceState& state = State();
+    std::vector<const RootFolder*> roots;
+    if (state.overlay) roots.push_back(&*state.overlay);
+    roots.push_back(&state.root);
+    return roots;
 }
 
 std::string Quote(std::string_view path) {
@@ -85,12 +102,12 @@ std::optional<fs::path> Inside(std::string_view resourcePath) {
     return normal;
 }
 
-// A folder that exists must also resolve, links followed, inside the root.
-bool StaysInside(const fs::path& file) {
+// A folder that exists must also resolve, links followed, inside its root.
+bool StaysInside(const fs::path& file, const RootFolder& folder) {
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) return false;
-    const fs::path& root = State().canonicalRoot;
+    const fs::path& root = folder.canonical;
     auto r = root.begin();
     auto f = real.begin();
     for (; r != root.end(); ++r, ++f)
@@ -109,11 +126,11 @@ struct CheckedOpen {
 
 std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-// Opens a file below the root once and checks what was opened: it must lie below the root, links
+// Opens a file below a root once and checks what was opened: it must lie below that root, links
 // included, and be a regular file. Refusals and read faults are logged naming `shown`; a file
 // that is not there is the caller's to report.
-CheckedOpen OpenInside(const fs::path& relative, std::string_view shown) {
-    const UniqueFd root(open(State().root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+CheckedOpen OpenInside(const RootFolder& folder, const fs::path& relative, std::string_view shown) {
+    const UniqueFd root(open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!root) return {};
     BeneathOpen opened = OpenBeneath(root.Get(), relative);
     if (!opened.fd) {
@@ -127,8 +144,10 @@ CheckedOpen OpenInside(const fs::path& relative, std::string_view shown) {
     return {Outcome::Opened, std::move(opened.fd), static_cast<size_t>(std::max<off_t>(status.st_size, 0))};
 }
 
-// The first of the extensions whose file opens below the root, with its path below the root.
+// The first of the extensions whose file opens below the first root that has one, with that root
+// and its path below it.
 struct Found {
+    const RootFolder* root = nullptr;
     fs::path relative;
     CheckedOpen file;
 };
@@ -137,12 +156,15 @@ std::optional<Found> OpenFirst(std::string_view resourcePath,
                                std::initializer_list<std::string_view> extensions) {
     auto inside = Inside(resourcePath);
     if (!inside || inside->empty() || *inside == ".") return std::nullopt;
-    for (std::string_view extension : extensions) {
-        fs::path candidate = *inside;
-        candidate += std::string(extension);
-        CheckedOpen opened = OpenInside(candidate, resourcePath);
-        if (opened.outcome == Outcome::Refused) return std::nullopt;
-        if (opened.outcome == Outcome::Opened) return Found{std::move(candidate), std::move(opened)};
+    for (const RootFolder* root : Roots()) {
+        for (std::string_view extension : extensions) {
+            fs::path candidate = *inside;
+            candidate += std::string(extension);
+            CheckedOpen opened = OpenInside(*root, candidate, resourcePath);
+            if (opened.outcome == Outcome::Refused) return std::nullopt;
+            if (opened.outcome == Outcome::Opened)
+                return Found{root, std::move(candidate), std::move(opened)};
+        }
     }
     return std::nullopt;
 }
@@ -185,17 +207,41 @@ std::optional<fs::path> Below(const fs::path& file, const fs::path& root) {
     return rest;
 }
 
+// The resource path's folder in each root that has one, the first root first; empty (with an
+// error line) when any of them leads outside its root.
+std::vector<fs::path> FoldersOf(std::string_view resourcePath) {
+    auto inside = Inside(resourcePath);
+    if (!inside) return {};
+    std::vector<fs::path> folders;
+    for (const RootFolder* root : Roots()) {
+        fs::path folder = root->path / *inside;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        if (!StaysInside(folder, *root)) {
+            Refuse(resourcePath, "links outside the asset root");
+            return {};
+        }
+        folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
 }  // namespace
 
-void Resources::SetRoot(const fs::path& root) { AssignRoot(State(), root); }
+void Resources::SetRoot(const fs::path& root) {
+    State().root = MakeRoot(root);
+    State().overlay.reset();
+}
 
-const fs::path& Resources::Root() { return State().root; }
+const fs::path& Resources::Root() { return State().root.path; }
+
+void Resources::SetOverlay(const fs::path& overlay) { State().overlay = MakeRoot(overlay); }
 
 std::optional<fs::path> Resources::Resolve(std::string_view resourcePath,
                                            std::initializer_list<std::string_view> extensions) {
     auto found = OpenFirst(resourcePath, extensions);
     if (!found) return std::nullopt;
-    return State().root / found->relative;
+    return found->root->path / found->relative;
 }
 
 std::optional<std::string> Resources::LoadBytes(std::string_view resourcePath,
@@ -211,28 +257,22 @@ std::optional<std::string> Resources::ReadResolvedFile(const fs::path& file, siz
         Refuse(shown, "NUL byte");
         return std::nullopt;
     }
-    auto relative = Below(file, State().root);
-    if (!relative) relative = Below(file, State().canonicalRoot);
-    if (!relative) {
-        Refuse(shown, "outside the asset root");
-        return std::nullopt;
+    for (const RootFolder* root : Roots()) {
+        auto relative = Below(file, root->path);
+        if (!relative) relative = Below(file, root->canonical);
+        if (!relative) continue;
+        CheckedOpen opened = OpenInside(*root, *relative, shown);
+        if (opened.outcome != Outcome::Opened) return std::nullopt;
+        return ReadOpened(opened, maxBytes, shown);
     }
-    CheckedOpen opened = OpenInside(*relative, shown);
-    if (opened.outcome != Outcome::Opened) return std::nullopt;
-    return ReadOpened(opened, maxBytes, shown);
+    Refuse(shown, "outside the asset root");
+    return std::nullopt;
 }
 
 std::optional<fs::path> Resources::ResolveFolder(std::string_view resourcePath) {
-    auto inside = Inside(resourcePath);
-    if (!inside) return std::nullopt;
-    fs::path folder = State().root / *inside;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
-    if (!StaysInside(folder)) {
-        Refuse(resourcePath, "links outside the asset root");
-        return std::nullopt;
-    }
-    return folder;
+    std::vector<fs::path> folders = FoldersOf(resourcePath);
+    if (folders.empty()) return std::nullopt;
+    return std::move(folders.front());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
@@ -249,17 +289,18 @@ LoadRequestPtr<std::optional<std::string>> Resources::LoadTextAsync(std::string_
 }
 
 int Resources::CountTextAssets(std::string_view folderPath) {
-    auto folder = ResolveFolder(folderPath);
-    if (!folder) return 0;
-    int count = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(*folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string extension = entry.path().extension().string();
-        for (std::string_view text : TEXT_EXTENSIONS)
-            if (extension == text) ++count;
+    // A file of the overlay that the root has too is one asset.
+    std::set<fs::path> names;
+    for (const fs::path& folder : FoldersOf(folderPath)) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            const std::string extension = entry.path().extension().string();
+            for (std::string_view text : TEXT_EXTENSIONS)
+                if (extension == text) names.insert(entry.path().filename());
+        }
     }
-    return count;
+    return static_cast<int>(names.size());
 }
 
 void Resources::Enqueue(std::function<void()> completion) {

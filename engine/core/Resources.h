@@ -19,10 +19,15 @@ namespace engine {
 // line and behaves as a missing resource. Every asset file is read through one open that checks
 // what it opened, so a link swapped in after a path was checked is refused all the same. Links
 // written relative to their folder that stay inside the root are followed; absolute ones are not.
+// A second folder may be laid over the root: a path is then looked for there first, under the
+// same checks against that folder, and a path it does not have is read from the root.
 class Resources {
 public:
+    // Sets the asset root and takes away any overlay.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
+    // Lays a folder over the root until the next SetRoot.
+    static void SetOverlay(const std::filesystem::path& overlay);
 
     // The file of a resource path with the first of the extensions that exists, or nothing.
     static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath,
@@ -34,7 +39,8 @@ public:
     // root; nothing when it is gone, no longer a file, or now leads outside the root.
     static std::optional<std::string> ReadResolvedFile(const std::filesystem::path& file,
                                                        size_t maxBytes = std::numeric_limits<size_t>::max());
-    // The folder of a resource path, or nothing when it is refused or is not a folder.
+    // The folder of a resource path (the overlay's when it has one), or nothing when it is refused
+    // or is not a folder.
     static std::optional<std::filesystem::path> ResolveFolder(std::string_view resourcePath);
 
     // A text asset (".json" or ".txt") read at once.
@@ -45,7 +51,8 @@ public:
     // Any asset loaded asynchronously by the given loader, run at the start of a later frame.
     template <class T>
     static LoadRequestPtr<T> LoadAsync(std::function<T()> load);
-    // The number of text assets directly inside a folder.
+    // The number of text assets directly inside a folder, a name in both the overlay and the root
+    // counted once.
     static int CountTextAssets(std::string_view folderPath);
 
     // Queues a completion for the start of the next frame, from any thread (a worker's finished

@@ -12,6 +12,7 @@ public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& eventData) override;
+    bool TakesClicks() const override { return IsInteractable(); }
 };
 
 }  // namespace engine

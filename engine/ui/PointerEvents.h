@@ -46,6 +46,9 @@ class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+    // Whether a click now would be acted on, given that the handler is active and enabled: false
+    // while it is not interactable or is locked after a click.
+    virtual bool TakesClicks() const { return true; }
 };
 
 // Once the pointer has moved beyond the event system's drag threshold from the press.

@@ -29,6 +29,7 @@ public:
     UiEvent<bool> onValueChanged;
 
     void OnPointerClick(const PointerEventData& eventData) override;
+    bool TakesClicks() const override { return IsInteractable(); }
 
 protected:
     void OnEnable() override;

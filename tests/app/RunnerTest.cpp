@@ -71,11 +71,12 @@ protected:
                                                                  .Add("label", &TapCounterView::label)
                                                                  .Add("button", &TapCounterView::button));
         });
+        // Laid over the shipped assets, which stay as they are.
         const fs::path assets = dir.Path() / "assets";
-        fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
+        fs::create_directories(assets / "Prefabs" / "Views");
         std::ofstream(assets / "UIConfig.json") << REGISTRY;
         std::ofstream(assets / "Prefabs" / "Views" / "ClickGamePlayView.json") << ENTRANCE_VIEW;
-        engine::Resources::SetRoot(assets);
+        engine::Resources::SetOverlay(assets);
     }
 
     // Runs a script headless against a fresh data folder; returns the exit code.

@@ -20,10 +20,11 @@ using ScreenCaptureRunTest = testing_support::ModuleTest;
 // what a screenshot taken at the same moment shows.
 TEST_F(ScreenCaptureRunTest, AHeadlessCaptureIsTheFrameLastRun) {
     testing_support::TempDir dir;
-    // The runner's decoder reads below the asset root only, so the screenshot is written there.
+    // The runner's decoder reads below the asset folders only, so the screenshot is written to a
+    // folder laid over the shipped assets.
     const fs::path assets = dir.Path() / "assets";
-    fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
-    engine::Resources::SetRoot(assets);
+    fs::create_directories(assets);
+    engine::Resources::SetOverlay(assets);
     const std::string shot = (assets / "shot.png").string();
 
     std::shared_ptr<engine::DynamicTexture> capture;

@@ -21,9 +21,7 @@ namespace puzzle_test {
 
 void PuzzleViewTest::SetUp() {
     SoundTest::SetUp();
-    const fs::path assets = dir.Path() / "assets";
-    fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
-    engine::Resources::SetRoot(assets);
+    engine::Resources::SetOverlay(dir.Path());
     WriteAsset("game_configuration.json", R"({"defaultTileScore": 5})");
     Pim::RegisterFrameComponents();
     Quillon::Game::Common::RegisterPuzzleComponents();
@@ -39,7 +37,7 @@ void PuzzleViewTest::SetUp() {
 }
 
 void PuzzleViewTest::WriteAsset(const std::string& relative, const std::string& text) const {
-    const fs::path file = fs::path(engine::Resources::Root()) / relative;
+    const fs::path file = dir.Path() / relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }

@@ -12,8 +12,9 @@
 
 namespace puzzle_test {
 
-// The shipped puzzle view made from its template over a copy of the shipped assets, with the
-// player's state up and a host that keeps a ledger. Boards are written as rows of block kinds
+// The shipped puzzle view made from its template over the shipped assets, with the player's state
+// up and a host that keeps a ledger. The assets a test writes go to a small folder of its own laid
+// over the shipped ones, which stay as they are. Boards are written as rows of block kinds
 // ('1' … '5').
 class PuzzleViewTest : public sound_test::SoundTest {
 protected:
@@ -25,9 +26,11 @@ protected:
     // The kinds of the board, row by row, '.' for an empty cell.
     std::vector<std::string> Rows() const;
     engine::SceneObject* Cell(int x, int y) const;
+    // Writes an asset file (its path below the asset root, extension included) to the test's folder.
     void WriteAsset(const std::string& relative, const std::string& text) const;
     static std::string LevelText(const std::vector<std::string>& rows);
 
+    // The test's own assets, laid over the shipped ones.
     testing_support::TempDir dir;
     state_test::FakeHost* host = nullptr;
     ClickGamePlayView* view = nullptr;

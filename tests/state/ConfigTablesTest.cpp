@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "state/ConfigManager.h"
+#include "state/ConfigTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,14 @@ TEST_F(ConfigTablesTest, ABrokenTableIsLoggedWithItsReasonAndStaysEmpty) {
          "member \"LevelRewardConfig.1.ID\""},
         {"a string for a number", R"({"LevelRewardConfig": {"1": {"Min": "low"}}})",
          "member \"LevelRewardConfig.1.Min\""},
+        {"true for a float", R"({"LevelRewardConfig": {"1": {"LevelMin": 1, "LevelMax": 9, "Max": true}}})",
+         "member \"LevelRewardConfig.1.Max\""},
+        {"false for a float", R"({"LevelRewardConfig": {"1": {"Min": false, "Max": 2}}})",
+         "member \"LevelRewardConfig.1.Min\""},
+        {"a numeric string for a float", R"({"LevelRewardConfig": {"1": {"Max": "2.5"}}})",
+         "member \"LevelRewardConfig.1.Max\""},
+        {"an object for a float", R"({"LevelRewardConfig": {"1": {"Max": {"value": 2}}}})",
+         "member \"LevelRewardConfig.1.Max\""},
         {"not an object", R"([1])", "not a JSON object"},
         {"a negative reward",
          R"({"LevelRewardConfig": {"1": {"LevelMin": 1, "LevelMax": 9, "Min": -2.19, "Max": 1}}})",
@@ -117,6 +126,51 @@ TEST_F(ConfigTablesTest, EveryRewardTableRefusesANegativeAmountWithItsLine) {
         ASSERT_EQ(errors.size(), 1u) << c.table;
         EXPECT_EQ(errors[0].rfind("解析 " + std::string(c.table) + " 配置异常: ", 0), 0u) << errors[0];
     }
+}
+
+// A mini-game's table with a float and a double, read as the games read theirs.
+struct OddsTable {
+    float weight = 1;
+    double bonus = 0;
+
+    static const engine::FieldSet<OddsTable>& Fields() {
+        static const auto fields =
+            engine::FieldSet<OddsTable>().Add("Weight", &OddsTable::weight).Add("Bonus", &OddsTable::bonus);
+        return fields;
+    }
+};
+
+TEST_F(ConfigTablesTest, AGameTableRefusesAFloatOrDoubleOfTheWrongTypeWholeWithItsLine) {
+    const Pim::GameTableLines lines{"odds missing", "odds broken: {0}", "OddsTable"};
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"true for a float", R"({"Weight": true, "Bonus": 2.5})", "\"Weight\""},
+        {"false for a double", R"({"Weight": 3, "Bonus": false})", "\"Bonus\""},
+        {"true for a double", R"({"Bonus": true})", "\"Bonus\""},
+        {"a string for a float", R"({"Weight": "3"})", "\"Weight\""},
+        {"a string for a double", R"({"Bonus": "2.5"})", "\"Bonus\""},
+        {"an object for a float", R"({"Weight": {"value": 3}})", "\"Weight\""},
+        {"a list for a double", R"({"Bonus": [2.5]})", "\"Bonus\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().Clear();
+        Write("Odds", c.json);
+        EXPECT_FALSE(Pim::ReadGameTable<OddsTable>("Config/Odds", lines).has_value());
+        const auto errors = Log().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("odds broken: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.member), std::string::npos) << errors[0];
+    }
+    Write("Odds", R"({"Weight": 3, "Bonus": 2.5})");
+    const std::optional<OddsTable> good = Pim::ReadGameTable<OddsTable>("Config/Odds", lines);
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(good->weight, 3.0f);
+    EXPECT_EQ(good->bonus, 2.5);
 }
 
 TEST_F(ConfigTablesTest, TheShippedTablesLoadAndKeepTheirFileOrder) {

@@ -96,6 +96,56 @@ TEST_F(DayMonitorTest, AStartOnTheNextDayRunsTheLoginHooksOnceAfterTheController
     EXPECT_EQ(Journal().size(), 4u) << "no dynamic day change follows";
 }
 
+// A player who installed days ago starts the module again: whether that is a new day depends on
+// the last login alone, never on the install, and the one-second checks that follow agree.
+struct LaterStart {
+    const char* name;
+    engine::LocalDateTime lastLogin;
+    bool newDay;
+};
+
+void PrintTo(const LaterStart& start, std::ostream* out) { *out << start.name; }
+
+class DayMonitorLaterStartTest : public DayMonitorTest, public testing::WithParamInterface<LaterStart> {};
+
+TEST_P(DayMonitorLaterStartTest, IsANewDayOnlyWhenTheLastLoginWasOnAnEarlierDate) {
+    const LaterStart& c = GetParam();
+    const int64_t born = Local(2026, 3, 12, 9, 30);
+    const int64_t lastLogin = engine::WallClock::FromLocal(c.lastLogin);
+    const int64_t now = Local(2026, 3, 15, 20, 0);
+    const std::string record =
+        R"({"bornTime":)" + std::to_string(born) + R"(,"lastLoginTime":)" + std::to_string(lastLogin) + "}";
+    engine::PreferenceStore::Instance().SetString("pim_model_monitor", record);
+    engine::PreferenceStore::Instance().SetString("monitor_model", record);
+    engine::WallClock::Set(now);
+    StartBoth();
+    const std::vector<std::string> started =
+        c.newDay ? std::vector<std::string>{"ctrl init", "ctrl login", "model login"}
+                 : std::vector<std::string>{"ctrl init"};
+    EXPECT_EQ(Journal(), started);
+    const int64_t login = c.newDay ? now : lastLogin;
+    for (const Pim::MonitorData* data : {&Pim::MonitorModel::data(), &Pim::Monitor::data()}) {
+        EXPECT_EQ(data->bornTime, born) << "the install time is kept";
+        EXPECT_EQ(data->lastLoginTime, login);
+    }
+    EXPECT_EQ(Pim::MonitorModel::gameDay(), 4);
+    // The app runs on through the evening: no second of it is another day.
+    for (int second = 0; second < 3; ++second) {
+        engine::WallClock::Advance(1000);
+        Seconds(1);
+    }
+    EXPECT_EQ(Journal(), started) << "no dynamic day change follows";
+    EXPECT_EQ(Pim::MonitorModel::data().lastLoginTime, login);
+    EXPECT_EQ(Pim::Monitor::data().lastLoginTime, login);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logins, DayMonitorLaterStartTest,
+                         testing::Values(LaterStart{"EarlierToday", {2026, 3, 15, 0, 10, 0}, false},
+                                         LaterStart{"AMinuteAgo", {2026, 3, 15, 19, 59, 0}, false},
+                                         LaterStart{"LateYesterday", {2026, 3, 14, 23, 55, 0}, true},
+                                         LaterStart{"OnTheInstallDay", {2026, 3, 12, 9, 30, 0}, true}),
+                         [](const testing::TestParamInfo<LaterStart>& param) { return param.param.name; });
+
 TEST_F(DayMonitorTest, RunningThroughLocalMidnightChangesTheDayOnceForEachMonitor) {
     engine::WallClock::Set(Local(2026, 3, 15, 23, 59, 58));
     StartBoth();

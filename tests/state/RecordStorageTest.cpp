@@ -101,6 +101,25 @@ TEST_F(RecordStorageTest, MalformedRecordsGiveAnErrorLineAndTheDefaultsAndTouchN
          "Stored record \"ProgressModel\": member \"ratio\"", false, 5},
         {"a list of the wrong things", R"({"level": 6, "stars": [1, "two"]})",
          "Stored record \"ProgressModel\": member \"stars", false, 6},
+        // JSON's true is no number: a flag stored in a number's place reads as nothing, not 1.
+        {"true for a float", R"({"level": 2, "ratio": true})",
+         "Stored record \"ProgressModel\": member \"ratio\"", false, 2},
+        {"false for a float", R"({"ratio": false})", "Stored record \"ProgressModel\": member \"ratio\"",
+         false, 1},
+        {"true for a double", R"({"level": 3, "cash": true})",
+         "Stored record \"ProgressModel\": member \"cash\"", false, 3},
+        {"a string for a float", R"({"ratio": "0.75"})", "Stored record \"ProgressModel\": member \"ratio\"",
+         false, 1},
+        {"a string for a double", R"({"level": 4, "cash": "12.5"})",
+         "Stored record \"ProgressModel\": member \"cash\"", false, 4},
+        {"an object for a float", R"({"ratio": {"value": 0.75}})",
+         "Stored record \"ProgressModel\": member \"ratio\"", false, 1},
+        {"an object for a double", R"({"cash": {"amount": 3}})",
+         "Stored record \"ProgressModel\": member \"cash\"", false, 1},
+        {"a list for a double", R"({"cash": [3]})", "Stored record \"ProgressModel\": member \"cash\"", false,
+         1},
+        {"null for a double", R"({"cash": null})", "Stored record \"ProgressModel\": member \"cash\"", false,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,6 +131,8 @@ TEST_F(RecordStorageTest, MalformedRecordsGiveAnErrorLineAndTheDefaultsAndTouchN
         Log().Clear();
         const auto model = Pim::MakeModel<ProgressModel>();
         EXPECT_EQ(model->data.level, c.level);
+        EXPECT_EQ(model->data.ratio, 0.5f) << "the float keeps its default";
+        EXPECT_EQ(model->data.cash, 0.0) << "the double keeps its default";
         const auto errors = Log().Texts(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];

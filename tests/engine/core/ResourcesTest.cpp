@@ -125,6 +125,66 @@ TEST_F(ResourcesTest, ALinkSwappedOutsideDuringLoadsIsNeverRead) {
         ASSERT_EQ(error.rfind("Resource path refused (", 0), 0u) << error;
 }
 
+// A test's own few files laid over the shipped assets.
+class ResourceOverlayTest : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        overlay = dir.Path() / "overlay";
+        Write(overlay / "Levels" / "2.json", R"({"mine":2})");
+        Write(overlay / "Levels" / "3.json", R"({"mine":3})");
+        Write(overlay / "Config" / "Only.txt", "overlay text");
+        Resources::SetOverlay(overlay);
+    }
+
+    fs::path overlay;
+};
+
+TEST_F(ResourceOverlayTest, APathTheOverlayHasIsReadThereAndAnyOtherFromTheRoot) {
+    EXPECT_EQ(Resources::LoadText("Levels/2"), R"({"mine":2})");
+    EXPECT_EQ(Resources::LoadText("Levels/1"), "{}");
+    EXPECT_EQ(Resources::LoadText("Config/SlotConfig"), R"({"a":1})");
+    EXPECT_EQ(Resources::LoadText("Config/Only"), "overlay text");
+    EXPECT_EQ(Resources::Root(), root) << "the root stays the shipped one";
+    EXPECT_EQ(Resources::CountTextAssets("Levels"), 3) << "1 from the root, 2 from both, 3 from the overlay";
+
+    const auto mine = Resources::Resolve("Levels/2", {".json"});
+    const auto shipped = Resources::Resolve("Levels/1", {".json"});
+    ASSERT_TRUE(mine && shipped);
+    EXPECT_EQ(*mine, overlay / "Levels" / "2.json");
+    EXPECT_EQ(*shipped, root / "Levels" / "1.json");
+    EXPECT_EQ(Resources::ReadResolvedFile(*mine), R"({"mine":2})");
+    EXPECT_EQ(Resources::ReadResolvedFile(*shipped), "{}");
+    EXPECT_EQ(Resources::ResolveFolder("Levels"), overlay / "Levels");
+    EXPECT_TRUE(Log().Lines().empty());
+
+    Resources::SetRoot(root);
+    EXPECT_EQ(Resources::LoadText("Levels/2"), "{}") << "setting the root takes the overlay away";
+    EXPECT_EQ(Resources::LoadText("Config/Only"), std::nullopt);
+}
+
+TEST_F(ResourceOverlayTest, NoPathLeavesEitherFolderAndARefusalInTheOverlayReadsNothingElse) {
+    // A link of the overlay into the root is as much outside the overlay as any other place.
+    fs::create_symlink(root / "Config" / "SlotConfig.json", overlay / "Config" / "SlotConfig.json");
+    fs::create_symlink(dir.Path() / "secret.json", overlay / "Levels" / "1.json");
+    fs::create_symlink(dir.Path(), overlay / "Up");
+    for (const std::string& path :
+         {std::string("../secret"), std::string("Levels/../../secret"), std::string("../overlay/Levels/2"),
+          std::string("Config/SlotConfig"), std::string("Levels/1")}) {
+        Log().Clear();
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+        ASSERT_EQ(Log().Texts(LogLevel::Error).size(), 1u) << path;
+        EXPECT_EQ(Log().Texts(LogLevel::Error)[0].rfind("Resource path refused (", 0), 0u) << path;
+    }
+    Log().Clear();
+    EXPECT_EQ(Resources::CountTextAssets("Up"), 0);
+    EXPECT_EQ(Resources::ReadResolvedFile(dir.Path() / "secret.json"), std::nullopt);
+    EXPECT_EQ(Resources::ReadResolvedFile(overlay / "Up" / "secret.json"), std::nullopt);
+    const auto errors = Log().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& error : errors) EXPECT_EQ(error.rfind("Resource path refused (", 0), 0u) << error;
+}
+
 TEST_F(ResourcesTest, AsynchronousLoadCompletesOnALaterFrame) {
     auto found = Resources::LoadTextAsync("Config/SlotConfig");
     auto missing = Resources::LoadTextAsync("Config/Missing");
