@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/ListenerList.h"
+#include "engine/core/Signal.h"
 #include "frame/Singleton.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 #include "minigames/scratch/ScratchCardData.h"
@@ -10,9 +10,6 @@
 
 namespace Pim {
 
-struct ScratchAmountChangeTag;
-struct ScratchCompleteTag;
-
 // The scratch-card state over its record "pim_scratchcard_data": the card stock, today's count,
 // the free cards before a rewarded video, the cooling countdown, the first-prize stock and the
 // prize draw. Every change is written to the preference store at once. Registers with the day
@@ -20,9 +17,9 @@ struct ScratchCompleteTag;
 class PimScratchCardModel : public MonitorModel, public Singleton<PimScratchCardModel> {
 public:
     // Raised with the new stock whenever cardAmount is set.
-    engine::ListenerList<ScratchAmountChangeTag, int> amountChange;
+    engine::Signal<int> amountChange;
     // Raised when a card has been completed.
-    engine::ListenerList<ScratchCompleteTag> scratchComplete;
+    engine::Signal<> scratchComplete;
 
     ~PimScratchCardModel() override;
 
