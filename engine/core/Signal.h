@@ -23,8 +23,9 @@ struct ListenerHandle {
 uint64_t NextListenerId();
 
 // An event and the listeners that hear it, in the order they were added. Each listener is added with
-// its owner: it is never called once that object is freed, and is dropped then. A listener without
-// an owner lives until it is removed or the signal goes. Raise is safe against any change its
+// its owner: it is never called once that object is freed (a scene object or component destroyed
+// during a frame is freed at the frame's end), and is dropped then. A listener without an owner lives
+// until it is removed or the signal goes. Raise is safe against any change its
 // listeners make: one added during a raise first hears the next raise, one removed (or whose owner is
 // freed) before its turn does not run, and a listener may destroy the signal itself, which ends the
 // raise. Raising allocates nothing.
