@@ -17,7 +17,7 @@ engine::FieldSet<T> PressFields() {
     return engine::FieldSet<T>()
         .Add("interactable", &T::interactable)
         .template Setter<engine::TemplateAction>("onClick", [](T& button, engine::TemplateAction action) {
-            if (action) button.m_onClick.AddListener(std::move(action));
+            if (action) button.m_onClick.Add(std::move(action), &button);
         });
 }
 
@@ -45,7 +45,7 @@ void AnimatedPress::Press() {
                       .Append(engine::Tween::Scale(&Owner(), 0.9f, 0.05f))
                       .Append(engine::Tween::Scale(&Owner(), 1.0f, 0.1f).SetEase(engine::Ease::OutBack));
     }
-    pressed.Invoke();
+    pressed.Raise();
     StartRoutine(InvokeLater());
 }
 
@@ -56,7 +56,7 @@ engine::Routine AnimatedPress::UnlockLater() {
 
 engine::Routine AnimatedPress::InvokeLater() {
     co_await engine::WaitSeconds{ACTION_DELAY_SECONDS};
-    m_onClick.Invoke();
+    m_onClick.Raise();
 }
 
 void ButtonAnimated::PlayClick() {

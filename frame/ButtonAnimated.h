@@ -3,10 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ namespace Pim {
 // so the player sees the press before the screen changes.
 class AnimatedPress : public engine::Component, public engine::PointerClickHandler {
 public:
-    using ButtonClickedEvent = engine::UiEvent<>;
+    using ButtonClickedEvent = engine::Signal<>;
 
     bool interactable = true;
     ButtonClickedEvent m_onClick;

@@ -19,19 +19,16 @@ void ButtonSounds::Register() {
 
 void ButtonSounds::Awake() {
     if (soundPath.empty()) return;
-    button = Owner().GetComponent<engine::Button>();
+    auto* button = Owner().GetComponent<engine::Button>();
     if (!button) {
         engine::Log::Warning("ButtonSounds on \"" + Owner().Path() + "\": no button on the object to sound");
         return;
     }
-    engine::Ref<ButtonSounds> self = this;
-    listener = button->onClick.AddListener([self] {
-        if (self && !self->soundPath.empty()) SoundManager::Instance().PlaySound(self->soundPath);
-    });
-}
-
-void ButtonSounds::OnDestroy() {
-    if (engine::Button* own = button.Get()) own->onClick.RemoveListener(listener);
+    button->onClick.Add(
+        [this] {
+            if (!soundPath.empty()) SoundManager::Instance().PlaySound(soundPath);
+        },
+        this);
 }
 
 }  // namespace Pim

@@ -43,7 +43,7 @@ void MaskManager::InitMask(engine::SceneObject& viewLayer) {
     auto* button = object->AddComponent<engine::Button>();
     button->SetInteractable(true);
     button->transition = engine::Selectable::Transition::None;
-    button->onClick.AddListener([this] { OnClickMask(); });
+    button->onClick.Add([this] { OnClickMask(); }, nullptr);
     object->SetActive(false);
     mask = object;
     maskCanvas = canvas;

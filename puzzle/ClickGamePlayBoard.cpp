@@ -217,11 +217,12 @@ engine::SceneObject* ClickGamePlayView::CreateBlock(engine::SceneObject* go) {
                             kind == BlockType::Collectable;
     if (engine::SceneObject* ball = go->Find("Ball"); ball && !showsPiece) ball->SetActive(false);
     if (auto* button = go->GetComponentInChildren<engine::Button>(true)) {
-        engine::Ref<ClickGamePlayView> self(this);
         engine::Ref<engine::SceneObject> target(go);
-        button->onClick.AddListener([self, target] {
-            if (self && target) self->BlockClick(target.Get());
-        });
+        button->onClick.Add(
+            [this, target] {
+                if (target) BlockClick(target.Get());
+            },
+            this);
     }
     return go;
 }

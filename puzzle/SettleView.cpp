@@ -145,10 +145,7 @@ void SettleView::OnAwake() {
     // delayed action runs.
     if (videoBtn)
         if (auto* press = videoBtn->GetComponent<Pim::AnimatedPress>()) {
-            engine::Ref<SettleView> self(this);
-            press->pressed.AddListener([self] {
-                if (self) self->FreezeMultiplier();
-            });
+            press->pressed.Add([this] { FreezeMultiplier(); }, this);
         }
 }
 

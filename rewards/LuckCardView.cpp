@@ -105,11 +105,7 @@ void LuckCardView::LoadCard() {
     box->Owner().SetActive(true);
     box->RemoveListener(boxListener);
     boxListener = box->AddListener(
-        engine::SkeletonEventType::Complete,
-        [self](const engine::SkeletonEvent&) {
-            if (self) self->OnBoxOpened();
-        },
-        this);
+        engine::SkeletonEventType::Complete, [this](const engine::SkeletonEvent&) { OnBoxOpened(); }, this);
     if (!box->SetAnimation(OPEN_CLIP, false)) OnBoxOpened();
     Play("Audio/Sound/jump_1");
 }

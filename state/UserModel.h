@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/ListenerList.h"
+#include "engine/core/Signal.h"
 #include "frame/Singleton.h"
 #include "state/MonitorModel.h"
 #include "state/UserInfoStruct.h"
@@ -8,9 +8,6 @@
 #include <string>
 
 namespace Pim {
-
-struct CashChangeTag;
-struct CoinChangeTag;
 
 // The player's wallet. Cash belongs to the host: reading asks the host for the balance, writing
 // credits the difference through it, and every cash reward is reported as a "Reward" event. Coins
@@ -26,8 +23,8 @@ public:
 
     UserInfoStruct data;
     // Raised with the new balance after each change; counters on screen listen while they live.
-    engine::ListenerList<CashChangeTag, double> cashChange;
-    engine::ListenerList<CoinChangeTag, double> coinChange;
+    engine::Signal<double> cashChange;
+    engine::Signal<double> coinChange;
 
     // Reads or creates the record; on the very first start, marks it started and remembers that.
     void Initialize();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/ListenerList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 
 #include <functional>
 #include <optional>
@@ -12,9 +12,8 @@
 
 namespace engine {
 
-struct AnimatorStateListenerTag;
 // Hears every state entered: the state left ("" for none) and the state entered.
-using AnimatorStateListeners = ListenerList<AnimatorStateListenerTag, const std::string&, const std::string&>;
+using AnimatorStateListeners = Signal<const std::string&, const std::string&>;
 using AnimatorStateListener = AnimatorStateListeners::Handle;
 
 // A state machine of timed states on its object, moved by named triggers, with keyed properties
@@ -45,9 +44,9 @@ public:
     float NormalizedTime() const;
     float CurrentStateLength() const;
 
+    // Hears every state entered until removed or until listenerOwner (nullptr: none) is freed.
     AnimatorStateListener AddStateListener(
-        std::function<void(const std::string&, const std::string&)> listener,
-        const Object* listenerOwner = nullptr) {
+        std::function<void(const std::string&, const std::string&)> listener, const Object* listenerOwner) {
         return stateListeners.Add(std::move(listener), listenerOwner);
     }
     void RemoveStateListener(AnimatorStateListener handle) { stateListeners.Remove(handle); }

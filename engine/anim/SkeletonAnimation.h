@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimQuadBatch.h"
-#include "engine/anim/ListenerList.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Graphic.h"
 
 #include <cstdint>
@@ -31,8 +31,7 @@ struct SkeletonEvent {
     int completedPlays = 0;
 };
 
-struct SkeletonListenerTag;
-using SkeletonListeners = ListenerList<SkeletonListenerTag, const SkeletonEvent&>;
+using SkeletonListeners = Signal<const SkeletonEvent&>;
 using SkeletonListener = SkeletonListeners::Handle;
 
 // A skeletal-animation player with one track: a current entry (a clip, looping or not) and a
@@ -65,8 +64,9 @@ public:
     bool CurrentLoops() const { return current && current->loop; }
     size_t QueuedCount() const { return queue.size(); }
 
+    // Hears the events of one type until removed or until listenerOwner (nullptr: none) is freed.
     SkeletonListener AddListener(SkeletonEventType type, std::function<void(const SkeletonEvent&)> listener,
-                                 const Object* listenerOwner = nullptr);
+                                 const Object* listenerOwner);
     void RemoveListener(SkeletonListener handle) { listeners.Remove(handle); }
 
     // The stand-in picture of the current clip at its native size about the sprite's pivot (a

@@ -295,7 +295,7 @@ void RegisterGraphicsAndControls() {
         "Button", FieldSet<Button>()
                       .Inherit(SelectableFields())
                       .Setter<TemplateAction>("onClick", [](Button& button, TemplateAction action) {
-                          if (action) button.onClick.AddListener(std::move(action));
+                          if (action) button.onClick.Add(std::move(action), &button);
                       }));
     ComponentTypes::Register<ToggleGroup>(
         "ToggleGroup", FieldSet<ToggleGroup>().Add("allowSwitchOff", &ToggleGroup::allowSwitchOff));
@@ -308,7 +308,7 @@ void RegisterGraphicsAndControls() {
             .Add("group", &Toggle::GetGroup, &Toggle::SetGroup)
             .Add("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify)
             .Setter<TemplateAction>("onValueChanged", [](Toggle& toggle, const TemplateAction& action) {
-                if (action) toggle.onValueChanged.AddListener([action](bool) { action(); });
+                if (action) toggle.onValueChanged.Add([action](bool) { action(); }, &toggle);
             }));
     // The surface builds its mask when it wakes, after its fields are set.
     ComponentTypes::Register<ScratchSurface>(

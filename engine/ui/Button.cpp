@@ -4,7 +4,7 @@ namespace engine {
 
 void Button::OnPointerClick(const PointerEventData& eventData) {
     if (!eventData.IsPrimary() || !IsActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
+    onClick.Raise();
 }
 
 }  // namespace engine

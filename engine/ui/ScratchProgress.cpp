@@ -29,14 +29,14 @@ void ScratchProgress::Init() {
         finishRate = 0.7f;
     }
     subscribed = target;
-    listener = target->erased.AddListener([this](float fraction) { Heard(fraction); });
+    listener = target->erased.Add([this](float fraction) { Heard(fraction); }, this);
     target->SetInputBlocker([this] { return isCompleted; });
     progress = target->ErasedFraction();
 }
 
 void ScratchProgress::Unsubscribe() {
     if (ScratchSurface* target = subscribed.Get()) {
-        target->erased.RemoveListener(listener);
+        target->erased.Remove(listener);
         target->SetInputBlocker(nullptr);
     }
     subscribed = nullptr;
@@ -49,13 +49,13 @@ void ScratchProgress::ResetProgress() {
     const float now = target ? target->ErasedFraction() : 0;
     if (now == progress) return;
     progress = now;
-    progressChanged.Invoke(progress);
+    progressChanged.Raise(progress);
 }
 
 void ScratchProgress::Heard(float fraction) {
     if (fraction != progress) {
         progress = fraction;
-        progressChanged.Invoke(fraction);
+        progressChanged.Raise(fraction);
     }
     if (isCompleted || erasing || fraction < finishRate) return;
     isCompleted = true;
@@ -64,7 +64,7 @@ void ScratchProgress::Heard(float fraction) {
         target->EraseAll();
         erasing = false;
     }
-    completed.Invoke(fraction);
+    completed.Raise(fraction);
 }
 
 }  // namespace engine

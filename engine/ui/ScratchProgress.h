@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -29,10 +29,10 @@ public:
     bool IsCompleted() const { return isCompleted; }
 
     // Every change of the progress.
-    UiEvent<float> progressChanged;
+    Signal<float> progressChanged;
     // Once per completion, after the rest of the cover was erased, with the fraction that reached
     // finishRate.
-    UiEvent<float> completed;
+    Signal<float> completed;
 
 protected:
     void Start() override;

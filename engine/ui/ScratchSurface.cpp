@@ -216,7 +216,7 @@ void ScratchSurface::Collect(const ScratchMask::Change& change) {
 void ScratchSurface::FinishStamps() {
     if (pendingRect.w <= 0) return;
     UiRegistry::MarkVisualChange();
-    erased.Invoke(ErasedFraction());
+    erased.Raise(ErasedFraction());
 }
 
 void ScratchSurface::ComposePending() const {
@@ -242,7 +242,7 @@ void ScratchSurface::ComposePending() const {
 void ScratchSurface::Changed(const ScratchMask::Change& change) {
     if (!change.Changed()) return;
     Recompose(change.rect);
-    erased.Invoke(ErasedFraction());
+    erased.Raise(ErasedFraction());
 }
 
 void ScratchSurface::Recompose(RectI cells) {

@@ -4,12 +4,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/PixelImage.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/DynamicTexture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScratchMask.h"
-#include "engine/ui/UiEvent.h"
 
 #include <functional>
 #include <memory>
@@ -79,7 +79,7 @@ public:
     // The same, by a scan of the whole mask.
     double ErasedFractionByScan() const { return mask.ErasedFractionByScan(); }
     // Heard after every input event or stamp call that changed the mask, with the new fraction.
-    UiEvent<float> erased;
+    Signal<float> erased;
 
     // A veto a tracker sets: while it returns true, touches are ignored (the tracker has completed).
     void SetInputBlocker(std::function<bool()> blocker) { inputBlocker = std::move(blocker); }

@@ -31,7 +31,7 @@ void Toggle::Set(bool value, bool notify) {
     isOn = value;
     ShowGraphic();
     if (isOn && groupActive) g->TurnOthersOff(*this, notify);
-    if (notify) onValueChanged.Invoke(isOn);
+    if (notify) onValueChanged.Raise(isOn);
 }
 
 void Toggle::ShowGraphic() {

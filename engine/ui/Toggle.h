@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ public:
     ToggleGroup* GetGroup() const { return group.Get(); }
     void SetGroup(ToggleGroup* value);
 
-    UiEvent<bool> onValueChanged;
+    Signal<bool> onValueChanged;
 
     void OnPointerClick(const PointerEventData& eventData) override;
     bool TakesClicks() const override { return IsInteractable(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/ListenerList.h"
+#include "engine/core/Signal.h"
 #include "frame/Singleton.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 #include "minigames/scratch/ScratchCardData.h"
@@ -14,8 +14,6 @@
 namespace Pim {
 
 class PimScratchCardConfig;
-struct ScratchAmountChangeTag;
-struct ScratchCompleteTag;
 
 // The scratch-card state over its record "pim_scratchcard_data": the card stock, today's count,
 // the free cards before a rewarded video, the cooling countdown, the first-prize stock and the
@@ -24,9 +22,9 @@ struct ScratchCompleteTag;
 class PimScratchCardModel : public MonitorModel, public Singleton<PimScratchCardModel> {
 public:
     // Raised with the new stock whenever cardAmount is set.
-    engine::ListenerList<ScratchAmountChangeTag, int> amountChange;
+    engine::Signal<int> amountChange;
     // Raised when a card has been completed.
-    engine::ListenerList<ScratchCompleteTag> scratchComplete;
+    engine::Signal<> scratchComplete;
 
     ~PimScratchCardModel() override;
 

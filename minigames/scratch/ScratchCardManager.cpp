@@ -129,11 +129,11 @@ void ScratchCardManager::SetEraseTexture(engine::SpriteRef texture) {
 }
 
 void ScratchCardManager::SetProgressCallback(std::function<void(float)> callback) {
-    if (Progress) Progress->progressChanged.AddListener(std::move(callback));
+    if (Progress) Progress->progressChanged.Add(std::move(callback), nullptr);
 }
 
 void ScratchCardManager::SetCompleteCallback(std::function<void(float)> callback) {
-    if (Progress) Progress->completed.AddListener(std::move(callback));
+    if (Progress) Progress->completed.Add(std::move(callback), nullptr);
 }
 
 void ScratchCardManager::SetMoney(float gold, float usd) {

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Signal.h"
 #include "engine/template/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -126,7 +127,7 @@ private:
 
     ScratchScreenState state = ScratchScreenState::None;
     std::vector<engine::SkeletonListener> celebrationListeners;
-    engine::ListenerList<ScratchAmountChangeTag, int>::Handle amountListener;
+    engine::ListenerHandle amountListener;
     // The cooling's seconds on lblCountdown; the screen state shown next when it ends.
     CountdownText coolingCountdown{*this};
     // The screen captured for the card change, alive while it is shown.

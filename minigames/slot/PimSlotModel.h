@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/ListenerList.h"
+#include "engine/core/Signal.h"
 #include "frame/Singleton.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotDataStruct.h"
@@ -15,9 +15,6 @@
 #include <vector>
 
 namespace Pim {
-
-struct SlotRewardCallbackTag;
-struct SlotSpinCompleteTag;
 
 // A spin as drawn: the result, one entry per reel, and its lines before any seven doubles them
 // (what the reels show first). No result when the table cannot be spun on.
@@ -40,9 +37,9 @@ struct SlotSpin {
 class PimSlotModel : public MonitorModel, public Singleton<PimSlotModel> {
 public:
     // Raised with each currency a spin's credit paid.
-    engine::ListenerList<SlotRewardCallbackTag, PimRewardType> rewardCallback;
+    engine::Signal<PimRewardType> rewardCallback;
     // Raised whenever spinTimes is set.
-    engine::ListenerList<SlotSpinCompleteTag> spinComplete;
+    engine::Signal<> spinComplete;
 
     ~PimSlotModel() override;
 

@@ -30,11 +30,14 @@ public:
 protected:
     void OnOpen() override {
         if (button)
-            button->onClick.AddListener([this] {
-                ++taps;
-                if (label)
-                    label->SetText("已点击 " + std::to_string(taps) + " 次 · Tapped " + std::to_string(taps));
-            });
+            button->onClick.Add(
+                [this] {
+                    ++taps;
+                    if (label)
+                        label->SetText("已点击 " + std::to_string(taps) + " 次 · Tapped " +
+                                       std::to_string(taps));
+                },
+                nullptr);
     }
 
 private:

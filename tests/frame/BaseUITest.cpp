@@ -34,7 +34,7 @@ protected:
     // Counts clicks on the probe's panel button.
     int* CountClicks(const std::string& view) {
         auto* button = View(view)->Owner().Find("Panel")->GetComponent<engine::Button>();
-        button->onClick.AddListener([this] { ++clicks; });
+        button->onClick.Add([this] { ++clicks; }, nullptr);
         return &clicks;
     }
     static void TapCentre() {

@@ -26,7 +26,7 @@ protected:
         canvas->Owner().AddComponent<engine::RectTransform>();
         engine::Image* image = ui_test::MakeImage(&canvas->Owner(), "Button", {200, 100});
         button = image->Owner().AddComponent<Pim::ButtonAnimated>();
-        button->onClick().AddListener([this] { ++actions; });
+        button->onClick().Add([this] { ++actions; }, nullptr);
         Frames(1);
     }
 
@@ -118,7 +118,7 @@ TEST_F(ButtonAnimatedTest, ThePuzzleKitsCopyIsSilent) {
                     ->Owner()
                     .AddComponent<Quillon::Core::ButtonAnimated>();
     int kitActions = 0;
-    kit->onClick().AddListener([&] { ++kitActions; });
+    kit->onClick().Add([&] { ++kitActions; }, nullptr);
     Frames(1);
     Tap();
     Seconds(0.2);

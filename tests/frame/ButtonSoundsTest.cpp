@@ -51,10 +51,10 @@ TEST_F(ButtonSoundsTest, EachClickPlaysTheButtonsSound) {
     EXPECT_EQ(named[0].path, "Audio/Sound/add");
     EXPECT_EQ(named[0].extensions, (std::vector<std::string>{".ogg", ".wav", ".mp3"}));
 
-    root->GetComponent<Button>()->onClick.Invoke();
+    root->GetComponent<Button>()->onClick.Raise();
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Audio/Sound/click"}));
-    root->Find("Other")->GetComponent<Button>()->onClick.Invoke();
-    root->GetComponent<Button>()->onClick.Invoke();
+    root->Find("Other")->GetComponent<Button>()->onClick.Raise();
+    root->GetComponent<Button>()->onClick.Raise();
     EXPECT_EQ(Heard(),
               (std::vector<std::string>{"Audio/Sound/click", "Audio/Sound/add", "Audio/Sound/click"}));
     EXPECT_TRUE(Log().Lines().empty());
@@ -65,14 +65,14 @@ TEST_F(ButtonSoundsTest, AnEmptyPathListensToNothingAndAGoneBehaviourStopsListen
         {"type": "Button"}, {"type": "ButtonSounds", "soundPath": ""}]})");
     ASSERT_NE(root, nullptr);
     auto* button = root->GetComponent<Button>();
-    EXPECT_EQ(button->onClick.ListenerCount(), 0u);
+    EXPECT_EQ(button->onClick.Size(), 0u);
 
     auto* sounds = root->AddComponent<Pim::ButtonSounds>();
-    EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+    EXPECT_EQ(button->onClick.Size(), 1u);
     SceneObject::Destroy(sounds);
     Frames(1);
-    EXPECT_EQ(button->onClick.ListenerCount(), 0u);
-    button->onClick.Invoke();
+    EXPECT_EQ(button->onClick.Size(), 0u);
+    button->onClick.Raise();
     EXPECT_TRUE(Heard().empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(ButtonSoundsTest, PlaySoundsPlaysByPathAndThePuzzleKitCopyPlaysNothing) {
           {"target": "", "component": "PlaySounds", "method": "Play", "argument": "Audio/Sound/add"},
           {"target": "", "component": "Quillon.Core.PlaySounds", "method": "Play", "argument": "click"}]}]})");
     ASSERT_NE(root, nullptr);
-    root->GetComponent<Button>()->onClick.Invoke();
+    root->GetComponent<Button>()->onClick.Raise();
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Audio/Sound/add"}));
     EXPECT_TRUE(Log().Lines().empty());
 }

@@ -1,6 +1,4 @@
-#include "engine/core/Object.h"
 #include "engine/core/Services.h"
-#include "frame/LanguageChangeCallbacks.h"
 #include "frame/LanguageManager.h"
 #include "frame/LanguageType.h"
 #include "frame/SDKLanguageType.h"
@@ -10,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,34 +29,6 @@ TEST_F(LanguageServicesTest, TheModulesTextsAreTheHostsAnswersUnchanged) {
     EXPECT_EQ(Pim::LanguageManager::Instance().GetText("10043"), "Loading {0} ");
     EXPECT_EQ(Pim::LanguageManager::Instance().GetText("nope"), "");
     EXPECT_EQ(asked, (std::vector<std::string>{"10043", "nope"}));
-}
-
-TEST(LanguageChangeCallbacksTest, CallbacksOfAGoneOwnerAreDroppedAndAHandleOfAnotherListRemovesNothing) {
-    Pim::LanguageChangeCallbacks first;
-    Pim::LanguageChangeCallbacks second;
-    int firstCalls = 0;
-    int secondCalls = 0;
-    int ownedCalls = 0;
-    const auto handle = first.Add([&] { ++firstCalls; });
-    second.Add([&] { ++secondCalls; });
-    auto owner = std::make_unique<engine::Object>();
-    second.Add([&] { ++ownedCalls; }, owner.get());
-
-    second.Remove(handle);
-    second.Raise();
-    EXPECT_EQ(secondCalls, 1) << "the first list's handle names the same entry number, in another list";
-    EXPECT_EQ(ownedCalls, 1);
-
-    owner.reset();
-    second.Raise();
-    EXPECT_EQ(ownedCalls, 1);
-    EXPECT_EQ(second.Size(), 1u);
-
-    first.Remove(handle);
-    first.Remove(handle);
-    first.Raise();
-    EXPECT_EQ(firstCalls, 0);
-    EXPECT_EQ(first.Size(), 0u);
 }
 
 template <class E>

@@ -139,10 +139,12 @@ TEST_F(LanguagesToolTest, ChangingToAnOfferedLanguageRaisesTheCallbacksAndStores
     Tool().Initialize();
     int raised = 0;
     std::string seen;
-    Tool().changeCallback.Add([&] {
-        ++raised;
-        seen = Tool().languageType;
-    });
+    Tool().changeCallback.Add(
+        [&] {
+            ++raised;
+            seen = Tool().languageType;
+        },
+        nullptr);
     Tool().ChangeLanguage("Thai");
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(seen, "Thai") << "the callbacks see the new language";
@@ -155,7 +157,7 @@ TEST_F(LanguagesToolTest, ChangingToAnOfferedLanguageRaisesTheCallbacksAndStores
 TEST_F(LanguagesToolTest, AnUnknownLanguageIsAnErrorAndChangesNothing) {
     Tool().Initialize();
     int raised = 0;
-    Tool().changeCallback.Add([&] { ++raised; });
+    Tool().changeCallback.Add([&] { ++raised; }, nullptr);
     for (const char* unknown : {"Japanese", "english", ""}) {
         Log().Clear();
         Tool().ChangeLanguage(unknown);

@@ -20,12 +20,12 @@ protected:
         MakeImage(&root->Owner(), "Target", {200, 100}, {0, 200})
             ->Owner()
             .AddComponent<Button>()
-            ->onClick.AddListener([this] { ++targetClicks; });
+            ->onClick.Add([this] { ++targetClicks; }, nullptr);
         auto* maskRect = MakeRect(&root->Owner(), "Mask", {720, 1280});
         hole = MakeRect(&maskRect->Owner(), "Hole", {200, 100}, {0, 200});
         mask = maskRect->Owner().AddComponent<HightSprite>();
         mask->inner_trans = hole;
-        maskRect->Owner().AddComponent<Button>()->onClick.AddListener([this] { ++maskClicks; });
+        maskRect->Owner().AddComponent<Button>()->onClick.Add([this] { ++maskClicks; }, nullptr);
         events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
         Frames(1);
         mask->RefreshBounds();

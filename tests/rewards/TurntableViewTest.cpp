@@ -103,7 +103,7 @@ protected:
 
     static void Click(engine::SceneObject* button) {
         ASSERT_NE(button, nullptr);
-        button->GetComponent<Pim::ButtonAnimated>()->onClick().Invoke();
+        button->GetComponent<Pim::ButtonAnimated>()->onClick().Raise();
     }
 
     // Runs until the wheel stops, at most 30 seconds.

@@ -44,7 +44,7 @@ TEST_F(UserModelTest, ACashRewardAsksTheBalanceCreditsExactlyTheRewardAndReports
     wallet.Initialize();
     host->balance = 1.25f;
     std::vector<double> heard;
-    wallet.cashChange.Add([&](double balance) { heard.push_back(balance); });
+    wallet.cashChange.Add([&](double balance) { heard.push_back(balance); }, nullptr);
     EXPECT_TRUE(wallet.AddCash(0.05, "方块消除", "方块消除奖励", false));
     EXPECT_EQ(host->calls,
               (std::vector<std::string>{"GetCash", "AddCash 0.05000000074505806", "ReportEvent Reward"}));
@@ -64,7 +64,7 @@ TEST_F(UserModelTest, EveryReadOfCashAsksTheHostAndCoinsNeverDo) {
     EXPECT_EQ(wallet.cash(), 4);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"GetCash", "GetCash"}));
     std::vector<double> heard;
-    wallet.coinChange.Add([&](double coins) { heard.push_back(coins); });
+    wallet.coinChange.Add([&](double coins) { heard.push_back(coins); }, nullptr);
     wallet.coin(wallet.coin() + 30);
     EXPECT_EQ(heard, std::vector<double>{30});
     EXPECT_EQ(Stored(), R"({"cash":4.0,"coin":30.0,"isNewUser":false})");
@@ -93,7 +93,7 @@ TEST_F(UserModelTest, AFailedOrNonsenseAnswerKeepsTheLastBalanceAndReportsNoRewa
         host->failAddCash = c.failAdd;
         host->answerAddCash = c.answer;
         int heard = 0;
-        auto listener = wallet.cashChange.Add([&](double) { ++heard; });
+        auto listener = wallet.cashChange.Add([&](double) { ++heard; }, nullptr);
         EXPECT_FALSE(wallet.AddCash(0.5, "老虎机", "老虎机奖励", false)) << c.what;
         wallet.cashChange.Remove(listener);
         EXPECT_EQ(wallet.data.cash, 2) << c.what;

@@ -39,7 +39,7 @@ protected:
         animator = block->AddComponent<Animator>();
         animator->SetController(BlockController());
         animator->AddStateListener(
-            [this](const std::string&, const std::string& to) { entered.push_back(to); });
+            [this](const std::string&, const std::string& to) { entered.push_back(to); }, nullptr);
     }
 
     SceneObject* block = nullptr;
@@ -189,10 +189,12 @@ TEST_F(AnimatorTest, ActivatingAgainStartsOverInTheDefaultStateWithNoTriggerSet)
 TEST_F(AnimatorTest, ListenersMayMoveTheAnimatorAndAreRemovedByHandleOrWithTheirOwner) {
     std::vector<std::string> seen;
     AnimatorStateListener redirect;
-    redirect = animator->AddStateListener([&](const std::string&, const std::string& to) {
-        seen.push_back(to);
-        if (to == "Idle") animator->Play("NoMatches");
-    });
+    redirect = animator->AddStateListener(
+        [&](const std::string&, const std::string& to) {
+            seen.push_back(to);
+            if (to == "Idle") animator->Play("NoMatches");
+        },
+        nullptr);
     auto* watcher = SceneObject::Create("Watcher");
     animator->AddStateListener([&](const std::string&, const std::string& to) { seen.push_back("w:" + to); },
                                watcher);

@@ -37,7 +37,8 @@ protected:
         skeleton = SceneObject::Create("Box")->AddComponent<SkeletonAnimation>();
         skeleton->SetData(data);
         for (auto type : {SkeletonEventType::Start, SkeletonEventType::Complete, SkeletonEventType::End})
-            skeleton->AddListener(type, [this](const SkeletonEvent& e) { Record(e); });
+            skeleton->AddListener(
+                type, [this](const SkeletonEvent& e) { Record(e); }, nullptr);
     }
 
     void Record(const SkeletonEvent& e) {
@@ -84,8 +85,10 @@ TEST_F(SkeletonAnimationTest, CompleteIsRaisedInTheFrameEachPlayEnds) {
         MainLoop::Instance().Reset();
         skeleton = SceneObject::Create("Box")->AddComponent<SkeletonAnimation>();
         skeleton->SetData({{Clip("open", 0.3f, false)}, ""});
-        skeleton->AddListener(SkeletonEventType::Start, [this](const SkeletonEvent& e) { Record(e); });
-        skeleton->AddListener(SkeletonEventType::Complete, [this](const SkeletonEvent& e) { Record(e); });
+        skeleton->AddListener(
+            SkeletonEventType::Start, [this](const SkeletonEvent& e) { Record(e); }, nullptr);
+        skeleton->AddListener(
+            SkeletonEventType::Complete, [this](const SkeletonEvent& e) { Record(e); }, nullptr);
         skeleton->timeScale = c.timeScale;
         events.clear();
         skeleton->SetAnimation("open", c.loop);
@@ -134,10 +137,13 @@ TEST_F(SkeletonAnimationTest, QueuedClipsTakeOverAfterThePreviousPlayOrAtTheirDe
 TEST_F(SkeletonAnimationTest, ListenersAreRemovedByHandleFromTheirOwnCallOrWithTheirOwner) {
     int once = 0;
     SkeletonListener handle;
-    handle = skeleton->AddListener(SkeletonEventType::Complete, [&](const SkeletonEvent&) {
-        ++once;
-        skeleton->RemoveListener(handle);
-    });
+    handle = skeleton->AddListener(
+        SkeletonEventType::Complete,
+        [&](const SkeletonEvent&) {
+            ++once;
+            skeleton->RemoveListener(handle);
+        },
+        nullptr);
     int owned = 0;
     auto* view = SceneObject::Create("View");
     skeleton->AddListener(
@@ -152,9 +158,12 @@ TEST_F(SkeletonAnimationTest, ListenersAreRemovedByHandleFromTheirOwnCallOrWithT
 }
 
 TEST_F(SkeletonAnimationTest, AListenerThatPlaysAnotherClipEndsTheUpdateOfTheOldOne) {
-    skeleton->AddListener(SkeletonEventType::Complete, [&](const SkeletonEvent& e) {
-        if (e.clip == "open") skeleton->SetAnimation("stand", true);
-    });
+    skeleton->AddListener(
+        SkeletonEventType::Complete,
+        [&](const SkeletonEvent& e) {
+            if (e.clip == "open") skeleton->SetAnimation("stand", true);
+        },
+        nullptr);
     skeleton->SetAnimation("open", true);
     skeleton->AddAnimation("change", false, 0);
     Frames(1, 1.0);

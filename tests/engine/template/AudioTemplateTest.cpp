@@ -68,7 +68,7 @@ TEST_F(AudioTemplateTest, ATemplateSetsASourceAndBindsItsMethods) {
     EXPECT_FLOAT_EQ(source->SpatialBlend(), 1);
     Frames(1);
     EXPECT_TRUE(source->IsPlaying()) << "played on awake";
-    root->GetComponent<Button>()->onClick.Invoke();
+    root->GetComponent<Button>()->onClick.Raise();
     EXPECT_TRUE(source->IsPaused());
     EXPECT_TRUE(Log().Lines().empty());
 }

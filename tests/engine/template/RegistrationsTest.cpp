@@ -102,7 +102,7 @@ TEST_F(RegistrationsTest, EngineComponentsTakeTheirTemplateFields) {
     auto* sparks = root->Find("UIRoot/Panel/Sparks")->GetComponent<UiParticleSystem>();
     EXPECT_TRUE(animator->HasState("Pressed"));
     EXPECT_FLOAT_EQ(sparks->Settings().startSize.max, 8);
-    button->onClick.Invoke();
+    button->onClick.Raise();
     EXPECT_TRUE(animator->IsTriggerSet("Pressed"));
     EXPECT_EQ(sparks->ParticleCount(), 3u);
 }

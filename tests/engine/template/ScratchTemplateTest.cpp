@@ -47,7 +47,7 @@ TEST_F(ScratchTemplateTest, ASurfaceAndItsTrackerTakeTheirTemplateFields) {
     EXPECT_EQ(progress->surface.Get(), surface);
     EXPECT_EQ(progress->finishRate, 0.6f);
     int completions = 0;
-    progress->completed.AddListener([&](float) { ++completions; });
+    progress->completed.Add([&](float) { ++completions; }, nullptr);
     Frames(1);
     for (int y = 0; y < 150; y += 4)
         surface->StampLine({0, static_cast<float>(y)}, {199, static_cast<float>(y)});

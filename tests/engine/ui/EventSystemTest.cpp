@@ -123,7 +123,7 @@ TEST_F(EventSystemTest, DraggingAnotherObjectCancelsTheButtonsClick) {
     Image* buttonImage = MakeImage(&panel->Owner(), "Button", {100, 100}, {0, 120});
     int clicks = 0;
     auto* button = buttonImage->Owner().AddComponent<Button>();
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.Add([&] { ++clicks; }, nullptr);
 
     const Vec2 at = ScreenOf({0, 120});
     events->PointerDown(at);
@@ -145,8 +145,8 @@ TEST_F(EventSystemTest, ButtonsHonourInteractableGroupsAndRemovedListeners) {
     button->SetTargetGraphic(image);
     int a = 0;
     int b = 0;
-    const ListenerHandle first = button->onClick.AddListener([&] { ++a; });
-    button->onClick.AddListener([&] { ++b; });
+    const ListenerHandle first = button->onClick.Add([&] { ++a; }, nullptr);
+    button->onClick.Add([&] { ++b; }, nullptr);
     const Vec2 at = ScreenOf({0, 400});
 
     events->PointerDown(at);
@@ -155,8 +155,8 @@ TEST_F(EventSystemTest, ButtonsHonourInteractableGroupsAndRemovedListeners) {
     EXPECT_EQ(image->GetTint(), button->colors.normal);
     EXPECT_EQ(a + b, 2);
 
-    EXPECT_TRUE(button->onClick.RemoveListener(first));
-    EXPECT_FALSE(button->onClick.RemoveListener(first));
+    EXPECT_TRUE(button->onClick.Remove(first));
+    EXPECT_FALSE(button->onClick.Remove(first));
     Tap(at);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
@@ -188,8 +188,9 @@ TEST_F(EventSystemTest, TogglesFlipShowTheirMarkAndKeepOneOnInAGroup) {
         Image* mark = MakeImage(&background->Owner(), "Mark", {50, 50});
         auto* toggle = background->Owner().AddComponent<Toggle>();
         toggle->SetGraphic(mark);
-        toggle->onValueChanged.AddListener(
-            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); });
+        toggle->onValueChanged.Add(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); },
+            nullptr);
         toggles.push_back(toggle);
     }
     toggles[1]->SetIsOnWithoutNotify(false);

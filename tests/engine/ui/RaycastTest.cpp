@@ -57,11 +57,11 @@ protected:
         viewA = MakeLayerCanvas(&viewLayer->Owner(), "ViewA", 5);
         buttonImage = MakeImage(&viewA->Owner(), "ButtonA", {200, 100});
         buttonA = buttonImage->Owner().AddComponent<Button>();
-        buttonA->onClick.AddListener([this] { ++clicksA; });
+        buttonA->onClick.Add([this] { ++clicksA; }, nullptr);
         maskCanvas = MakeLayerCanvas(&viewLayer->Owner(), "UIMask", 9);
         maskImage = maskCanvas->Owner().AddComponent<HoleImage>();
         maskImage->SetColor({0, 0, 0, 0});
-        maskCanvas->Owner().AddComponent<Button>()->onClick.AddListener([this] { ++maskClicks; });
+        maskCanvas->Owner().AddComponent<Button>()->onClick.Add([this] { ++maskClicks; }, nullptr);
         dialog = MakeLayerCanvas(&viewLayer->Owner(), "ViewB", 10);
         MakeImage(&dialog->Owner(), "Dialog", {400, 200}, {0, 400});
         events = SceneObject::Create("EventSystem", gui)->AddComponent<EventSystem>();

@@ -266,12 +266,14 @@ TEST_F(ScratchSurfaceTest, CompletionFiresOnceAtTheRateAndErasesTheRestOfTheCove
     progress->Init();
     std::vector<float> completions;
     std::vector<float> changes;
-    progress->completed.AddListener([&](float fraction) {
-        completions.push_back(fraction);
-        EXPECT_DOUBLE_EQ(surface->ErasedFractionByScan(), 1.0)
-            << "the rest is gone before completed is heard";
-    });
-    progress->progressChanged.AddListener([&](float fraction) { changes.push_back(fraction); });
+    progress->completed.Add(
+        [&](float fraction) {
+            completions.push_back(fraction);
+            EXPECT_DOUBLE_EQ(surface->ErasedFractionByScan(), 1.0)
+                << "the rest is gone before completed is heard";
+        },
+        nullptr);
+    progress->progressChanged.Add([&](float fraction) { changes.push_back(fraction); }, nullptr);
 
     float before = 0;
     float reached = -1;
@@ -317,7 +319,7 @@ TEST_F(ScratchSurfaceTest, ErasingExactlyTheRatesShareCompletesAndOneCellLessDoe
         progress->finishRate = rate;
         progress->Init();
         std::vector<float> completions;
-        progress->completed.AddListener([&](float fraction) { completions.push_back(fraction); });
+        progress->completed.Add([&](float fraction) { completions.push_back(fraction); }, nullptr);
         const int cells = surface->MaskWidth() * surface->MaskHeight();
         ASSERT_EQ(cells, 200);
         const int share = static_cast<int>(std::lround(rate * static_cast<float>(cells)));
@@ -341,7 +343,7 @@ TEST_F(ScratchSurfaceTest, TheTrackerWatchesTheSurfaceOnItsObjectFromItsFirstFra
     auto* progress = surface->Owner().AddComponent<ScratchProgress>();
     progress->finishRate = 0.5f;
     int completions = 0;
-    progress->completed.AddListener([&](float) { ++completions; });
+    progress->completed.Add([&](float) { ++completions; }, nullptr);
     Frames(1);
     surface->StampAt({25, 25});
     EXPECT_EQ(completions, 1);
@@ -353,7 +355,7 @@ TEST_F(ScratchSurfaceTest, TouchesAreIgnoredUntilInputIsEnabledAndAfterCompletio
     progress->finishRate = 0.05f;
     progress->Init();
     int heard = 0;
-    surface->erased.AddListener([&](float) { ++heard; });
+    surface->erased.Add([&](float) { ++heard; }, nullptr);
     const std::vector<Vec2> stroke = {ScreenOf({-80, 0}), ScreenOf({-40, 0}), ScreenOf({0, 0})};
 
     Drag(stroke);

@@ -54,8 +54,8 @@ TEST_F(ScratchModelTest, TheDefaultSettingsGiveTwoFreeCardsThenVideosWithACoolin
     Pim::PimScratchCardModel& model = Model();
     std::vector<int> amounts;
     int completed = 0;
-    model.amountChange.Add([&](int amount) { amounts.push_back(amount); });
-    model.scratchComplete.Add([&] { ++completed; });
+    model.amountChange.Add([&](int amount) { amounts.push_back(amount); }, nullptr);
+    model.scratchComplete.Add([&] { ++completed; }, nullptr);
     EXPECT_EQ(model.cardAmount(), 8);
     EXPECT_EQ(Record().freeTimes, 2);
     EXPECT_TRUE(model.CanPlay());

@@ -224,7 +224,7 @@ TEST_F(SlotModelTest, TheDefaultSettingsMakeAVideoDueAfterSpins258AndACoolingAft
     CertainTable();
     Boot();
     int completed = 0;
-    Model().spinComplete.Add([&] { ++completed; });
+    Model().spinComplete.Add([&] { ++completed; }, nullptr);
     std::vector<int> videos;
     std::vector<int> coolings;
     for (int spin = 1; spin <= 17; ++spin) {
@@ -251,7 +251,7 @@ TEST_F(SlotModelTest, TheDefaultSettingsMakeAVideoDueAfterSpins258AndACoolingAft
             Seconds(45);
             EXPECT_EQ(Model().spinCd(), 0) << "the countdown stops at 0";
             EXPECT_NE(Stored().find(R"("spinCd":0,)"), std::string::npos) << Stored();
-            Model().spinComplete.Add([&] { ++completed; });
+            Model().spinComplete.Add([&] { ++completed; }, nullptr);
         }
     }
     EXPECT_EQ(videos, (std::vector<int>{2, 5, 8, 11, 14, 17}));
