@@ -1,0 +1,37 @@
+#include "frame/buttons/ButtonSounds.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/template/ComponentType.h"
+#include "engine/ui/Button.h"
+#include "frame/sound/SoundManager.h"
+
+namespace Pim {
+
+void ButtonSounds::Register() {
+    engine::ComponentTypes::Register<ButtonSounds>(
+        "ButtonSounds", engine::FieldSet<ButtonSounds>()
+                            .Add("soundPath", &ButtonSounds::soundPath)
+                            .Resource({engine::AudioClip::EXTENSIONS[0], engine::AudioClip::EXTENSIONS[1],
+                                       engine::AudioClip::EXTENSIONS[2]}));
+}
+
+void ButtonSounds::Awake() {
+    if (soundPath.empty()) return;
+    button = Owner().GetComponent<engine::Button>();
+    if (!button) {
+        engine::Log::Warning("ButtonSounds on \"" + Owner().Path() + "\": no button on the object to sound");
+        return;
+    }
+    engine::Ref<ButtonSounds> self = this;
+    listener = button->onClick.AddListener([self] {
+        if (self && !self->soundPath.empty()) SoundManager::Instance().PlaySound(self->soundPath);
+    });
+}
+
+void ButtonSounds::OnDestroy() {
+    if (engine::Button* own = button.Get()) own->onClick.RemoveListener(listener);
+}
+
+}  // namespace Pim
