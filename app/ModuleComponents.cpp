@@ -1,11 +1,11 @@
 #include "app/ModuleComponents.h"
 
-#include "frame/FrameComponents.h"
+#include "common/RewardCommonComponents.h"
+#include "frame/startup/FrameComponents.h"
 #include "minigames/scratch/ScratchCardComponents.h"
 #include "minigames/slot/SlotComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "rewards/RewardComponents.h"
-#include "rewards/common/RewardCommonComponents.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/template/EnumCodec.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "puzzle/Block.h"
 #include "puzzle/Booster.h"
 #include "puzzle/ClickGamePlayView.h"

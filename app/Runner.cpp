@@ -27,10 +27,10 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/ImageDecoder.h"
 #include "engine/ui/ScreenCapture.h"
-#include "frame/EntranceBridge.h"
-#include "frame/PreloadConfig.h"
-#include "frame/PreloadManager.h"
-#include "frame/UIManager.h"
+#include "frame/entrance/EntranceBridge.h"
+#include "frame/startup/PreloadConfig.h"
+#include "frame/startup/PreloadManager.h"
+#include "frame/views/UIManager.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "app/ScratchScript.h"
 
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/scratch/PimScratchCardView.h"
 #include "minigames/scratch/ScratchCardUI.h"
 

@@ -1,6 +1,6 @@
 #include "app/SlotScript.h"
 
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/slot/PimSlotView.h"
 
 namespace app {

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Services.h"
 #include "engine/core/WallClock.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 
 #include <cstdint>
 

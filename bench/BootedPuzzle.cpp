@@ -5,7 +5,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/ui/FontMetrics.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 
 #include <fstream>
 

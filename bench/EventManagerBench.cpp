@@ -6,8 +6,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Services.h"
-#include "frame/EventID.h"
-#include "frame/EventManager.h"
+#include "frame/events/EventID.h"
+#include "frame/events/EventManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/ClickGamePlayView.h"
 #include "puzzle/ElementObjectPool.h"

@@ -2,7 +2,7 @@
 // stopping, the win shown, the reward pop-up opening), and the reward lines of a spin as the rules
 // work them out from a result.
 #include "engine/core/MainLoop.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotView.h"

@@ -1,8 +1,8 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
-#include "frame/ScheduleManager.h"
-#include "frame/TimerManager.h"
+#include "frame/timers/ScheduleManager.h"
+#include "frame/timers/TimerManager.h"
 
 #include "bench/AllocationCounter.h"
 

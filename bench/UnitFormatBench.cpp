@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EntranceBridge.h"
+#include "frame/entrance/EntranceBridge.h"
 
 namespace Pim {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Services.h"
-#include "frame/TimerManager.h"
+#include "frame/timers/TimerManager.h"
 #include "host/OnlineTime.h"
 
 namespace Pim {

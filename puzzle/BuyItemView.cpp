@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
 #include "engine/template/SpriteAtlas.h"
-#include "frame/LanguageManager.h"
-#include "frame/TimerManager.h"
+#include "frame/text/LanguageManager.h"
+#include "frame/timers/TimerManager.h"
 #include "host/NativePlatform.h"
 #include "state/LevelCtrl.h"
 

@@ -5,7 +5,7 @@
 #include "engine/template/EnumCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 
 #include <span>
 

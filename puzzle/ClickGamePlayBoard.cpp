@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "host/NativePlatform.h"
 #include "puzzle/Block.h"
 #include "puzzle/BoardRules.h"

@@ -1,7 +1,7 @@
 // The boosters of the puzzle view: the buttons that arm them, the bomb and the change-all.
 #include "engine/core/SceneObject.h"
-#include "frame/SoundManager.h"
-#include "frame/UIManager.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/views/UIManager.h"
 #include "host/NativePlatform.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/BombButton.h"

@@ -1,16 +1,16 @@
 // The rewards of a clear on the puzzle view: cash, the flying score text, the level score and the
 // praise word.
+#include "common/CurrencyCash.h"
+#include "common/FlyItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/SoundManager.h"
-#include "frame/TimeUtils.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/util/TimeUtils.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/ClickGamePlayView.h"
 #include "puzzle/ScoreAwardText.h"
-#include "rewards/common/CurrencyCash.h"
-#include "rewards/common/FlyItem.h"
 #include "state/UserModel.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/ElementObjectPool.h"
 #include "puzzle/GameConfig.h"

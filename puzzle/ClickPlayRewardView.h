@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "state/CommonRewardConfig.h"
 
 // The accumulated-clear reward "ClickPlayReward": a row of the common reward table drawn by weight,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/template/Record.h"
-#include "frame/FileUtils.h"
+#include "frame/util/FileUtils.h"
 #include "puzzle/LevelTypes.h"
 #include "state/BoosterType.h"
 

@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleComponents.h"
 
+#include "common/RewardCommonComponents.h"
 #include "puzzle/Block.h"
 #include "puzzle/Blocker.h"
 #include "puzzle/BombButton.h"
@@ -17,7 +18,6 @@
 #include "puzzle/SettleView.h"
 #include "puzzle/StarProgressBar.h"
 #include "puzzle/TileElement.h"
-#include "rewards/common/RewardCommonComponents.h"
 
 #include <mutex>
 

@@ -1,9 +1,9 @@
 #include "puzzle/RewardFlight.h"
 
+#include "common/CurrencyCash.h"
+#include "common/CurrencyCoin.h"
+#include "common/FlyItem.h"
 #include "engine/core/Log.h"
-#include "rewards/common/CurrencyCash.h"
-#include "rewards/common/CurrencyCoin.h"
-#include "rewards/common/FlyItem.h"
 
 #include <utility>
 

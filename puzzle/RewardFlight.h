@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/common/CurrencyType.h"
+#include "common/CurrencyType.h"
 
 #include <functional>
 

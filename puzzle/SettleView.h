@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/Text.h"
-#include "frame/BaseUI.h"
-#include "frame/ButtonAnimated.h"
+#include "frame/buttons/ButtonAnimated.h"
+#include "frame/views/BaseUI.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/template/ComponentType.h"
 #include "engine/template/TemplateFields.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "state/LevelCtrl.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/template/ComponentType.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/TemplateFields.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "rewards/CardItem.h"
 #include "state/StarBoxConfig.h"
 #include "state/StarBoxCtrl.h"

@@ -1,5 +1,6 @@
 #include "rewards/RewardComponents.h"
 
+#include "common/RewardCommonComponents.h"
 #include "rewards/CardItem.h"
 #include "rewards/CardTurnOverComponent.h"
 #include "rewards/LuckCardView.h"
@@ -10,7 +11,6 @@
 #include "rewards/TurnShow.h"
 #include "rewards/TurntableItem.h"
 #include "rewards/TurntableView.h"
-#include "rewards/common/RewardCommonComponents.h"
 
 #include <mutex>
 

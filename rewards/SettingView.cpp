@@ -1,7 +1,7 @@
 #include "rewards/SettingView.h"
 
 #include "engine/template/ComponentType.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "host/NativePlatform.h"
 
 namespace Pim {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Toggle.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 
 namespace Pim {
 

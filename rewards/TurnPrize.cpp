@@ -1,6 +1,6 @@
 #include "rewards/TurnPrize.h"
 
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 #include "state/UserModel.h"
 
 #include <cmath>

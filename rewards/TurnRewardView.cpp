@@ -1,16 +1,16 @@
 #include "rewards/TurnRewardView.h"
 
+#include "common/CurrencyCash.h"
+#include "common/CurrencyCoin.h"
+#include "common/FlyItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/template/ComponentType.h"
 #include "engine/template/SpriteAtlas.h"
-#include "frame/ScheduleManager.h"
-#include "frame/UnitFormat.h"
+#include "frame/timers/ScheduleManager.h"
+#include "frame/util/UnitFormat.h"
 #include "host/NativePlatform.h"
 #include "rewards/TurnPrize.h"
-#include "rewards/common/CurrencyCash.h"
-#include "rewards/common/CurrencyCoin.h"
-#include "rewards/common/FlyItem.h"
 
 namespace Pim {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/template/ComponentType.h"
 #include "engine/template/SpriteAtlas.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 #include "rewards/TurnPrize.h"
 
 namespace Pim {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/template/Template.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "rewards/SpinWheelComponent.h"
 #include "rewards/TurntableItem.h"
 #include "state/TurnTabRewardConfig.h"

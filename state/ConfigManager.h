@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Singleton.h"
+#include "frame/util/Singleton.h"
 #include "state/CommonRewardConfig.h"
 #include "state/LevelRewardConfig.h"
 #include "state/StarBoxConfig.h"

@@ -1,7 +1,7 @@
 #include "state/DayWatch.h"
 
 #include "engine/core/Log.h"
-#include "frame/TimeUtils.h"
+#include "frame/util/TimeUtils.h"
 #include "state/RecordStorage.h"
 
 namespace Pim {

@@ -1,7 +1,7 @@
 #include "state/LevelModel.h"
 
-#include "frame/EventID.h"
-#include "frame/EventManager.h"
+#include "frame/events/EventID.h"
+#include "frame/events/EventManager.h"
 
 #include <algorithm>
 

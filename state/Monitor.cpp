@@ -1,7 +1,7 @@
 #include "state/Monitor.h"
 
 #include "engine/core/Services.h"
-#include "frame/ScheduleManager.h"
+#include "frame/timers/ScheduleManager.h"
 #include "state/Ctrls.h"
 
 namespace Pim {

@@ -1,7 +1,7 @@
 #include "state/MonitorModel.h"
 
 #include "engine/core/Services.h"
-#include "frame/TimerManager.h"
+#include "frame/timers/TimerManager.h"
 #include "host/OnlineTime.h"
 #include "state/Constant.h"
 

@@ -1,6 +1,6 @@
 #include "state/StarBoxCtrl.h"
 
-#include "frame/TimeUtils.h"
+#include "frame/util/TimeUtils.h"
 #include "state/Ctrls.h"
 
 void StarBoxCtrl::OnInit() {

@@ -1,7 +1,7 @@
 #include "state/StarBoxModel.h"
 
 #include "engine/core/Log.h"
-#include "frame/TimeUtils.h"
+#include "frame/util/TimeUtils.h"
 #include "state/ConfigManager.h"
 #include "state/StarBoxPrizeDraw.h"
 

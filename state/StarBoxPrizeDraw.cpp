@@ -1,7 +1,7 @@
 #include "state/StarBoxPrizeDraw.h"
 
 #include "engine/core/Log.h"
-#include "frame/ArrayUtils.h"
+#include "frame/util/ArrayUtils.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/template/Codec.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 #include "host/NativePlatform.h"
 #include "state/Constant.h"
 #include "state/RecordStorage.h"

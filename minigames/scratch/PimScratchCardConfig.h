@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Singleton.h"
+#include "frame/util/Singleton.h"
 #include "minigames/scratch/ScratchCardConfigStruct.h"
 
 #include <string_view>

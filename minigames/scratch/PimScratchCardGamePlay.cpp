@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
-#include "frame/BaseUI.h"
-#include "frame/UIManager.h"
+#include "frame/views/BaseUI.h"
+#include "frame/views/UIManager.h"
 
 namespace Pim {
 

@@ -1,7 +1,7 @@
 #include "minigames/scratch/PimScratchCardModel.h"
 
 #include "engine/core/Log.h"
-#include "frame/TimerManager.h"
+#include "frame/timers/TimerManager.h"
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/ScratchPrizeDraw.h"
 #include "state/Constant.h"

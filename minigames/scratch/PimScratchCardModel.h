@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "frame/Singleton.h"
+#include "frame/util/Singleton.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 #include "minigames/scratch/ScratchCardData.h"
 #include "state/MonitorModel.h"

@@ -1,7 +1,7 @@
 #include "minigames/scratch/PimScratchCardPlayPanel.h"
 
 #include "engine/template/ComponentType.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/scratch/PimScratchCardGamePlay.h"
 #include "minigames/scratch/PimScratchCardView.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
-#include "frame/EntranceRouting.h"
-#include "frame/UIManager.h"
-#include "frame/ViewFit.h"
+#include "frame/entrance/EntranceRouting.h"
+#include "frame/views/UIManager.h"
+#include "frame/views/ViewFit.h"
 #include "host/NativePlatform.h"
 
 namespace Pim {

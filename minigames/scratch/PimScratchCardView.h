@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "minigames/scratch/ScratchCardManager.h"
 
 namespace Pim {

@@ -1,7 +1,7 @@
 #include "minigames/scratch/ScratchCardLayout.h"
 
 #include "engine/core/Log.h"
-#include "frame/Utils.h"
+#include "frame/util/Utils.h"
 
 #include <algorithm>
 #include <numeric>

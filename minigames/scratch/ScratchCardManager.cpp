@@ -1,5 +1,6 @@
 #include "minigames/scratch/ScratchCardManager.h"
 
+#include "common/FlyEffectItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/template/ComponentType.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "host/NativePlatform.h"
 #include "minigames/scratch/ScratchCardUI.h"
-#include "rewards/common/FlyEffectItem.h"
 
 #include <utility>
 

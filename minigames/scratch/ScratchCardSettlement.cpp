@@ -1,14 +1,14 @@
 // The completion of a card: the credit, the celebration, the prize pop-up, the counters' roll and
 // the animated change to the next card.
+#include "common/Fireworks.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScreenCapture.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "host/NativePlatform.h"
 #include "minigames/scratch/PimScratchCardModel.h"
 #include "minigames/scratch/ScratchCardManager.h"
 #include "minigames/scratch/ScratchCardUI.h"
-#include "rewards/common/Fireworks.h"
 #include "state/UserModel.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
-#include "frame/SoundManager.h"
-#include "frame/UnitFormat.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/util/UnitFormat.h"
 #include "host/NativePlatform.h"
 #include "minigames/scratch/PimScratchCardModel.h"
 #include "minigames/scratch/ScratchCardLayout.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListenGold.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/UiParticleSystem.h"
 #include "engine/core/Component.h"
@@ -11,12 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "frame/CountdownText.h"
-#include "frame/LanguageText.h"
+#include "frame/text/LanguageText.h"
+#include "frame/timers/CountdownText.h"
 #include "minigames/scratch/BgIconsClass.h"
 #include "minigames/scratch/PimScratchCardModel.h"
 #include "minigames/scratch/PlayerRewardModel.h"
-#include "rewards/common/ListenGold.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/template/Record.h"
-#include "frame/TimeUtils.h"
+#include "frame/util/TimeUtils.h"
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/ScratchCardData.h"
 

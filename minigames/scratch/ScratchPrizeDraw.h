@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Remainder.h"
+#include "frame/util/Remainder.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "frame/Remainder.h"
-#include "frame/TimerManager.h"
-#include "frame/UnitFormat.h"
+#include "frame/timers/TimerManager.h"
+#include "frame/util/Remainder.h"
+#include "frame/util/UnitFormat.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/SlotDraw.h"
 #include "state/Constant.h"

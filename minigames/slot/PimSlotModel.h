@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "frame/Singleton.h"
+#include "frame/util/Singleton.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotDataStruct.h"
 #include "minigames/slot/SlotDraw.h"

@@ -6,8 +6,8 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/TimeUtils.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/TimeUtils.h"
+#include "frame/util/UnitFormat.h"
 
 #include <climits>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/template/ComponentType.h"
 #include "engine/template/LinkCodecs.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 #include "minigames/slot/SlotTypes.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "minigames/slot/PimSlotRewardView.h"
 
 #include "engine/template/ComponentType.h"
-#include "frame/SoundManager.h"
-#include "frame/UIManager.h"
-#include "frame/ViewFit.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/views/UIManager.h"
+#include "frame/views/ViewFit.h"
 #include "host/NativePlatform.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"

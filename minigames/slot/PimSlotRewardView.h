@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/template/SpriteAtlas.h"
 #include "engine/template/Template.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "minigames/slot/SlotTypes.h"
 
 #include <array>

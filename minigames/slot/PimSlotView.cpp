@@ -1,18 +1,18 @@
 #include "minigames/slot/PimSlotView.h"
 
+#include "common/Fireworks.h"
 #include "engine/core/Log.h"
 #include "engine/template/ComponentType.h"
 #include "engine/tween/Tween.h"
-#include "frame/EntranceRouting.h"
-#include "frame/LanguageManager.h"
-#include "frame/SoundManager.h"
-#include "frame/UIManager.h"
-#include "frame/ViewFit.h"
+#include "frame/entrance/EntranceRouting.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/text/LanguageManager.h"
+#include "frame/views/UIManager.h"
+#include "frame/views/ViewFit.h"
 #include "host/NativePlatform.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "minigames/slot/PimSlotRewardView.h"
-#include "rewards/common/Fireworks.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #include "minigames/slot/SlotDraw.h"
 
 #include "engine/core/Log.h"
-#include "frame/ArrayUtils.h"
+#include "frame/util/ArrayUtils.h"
 #include "minigames/slot/PimSlotConfig.h"
 
 #include <algorithm>

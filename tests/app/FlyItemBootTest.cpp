@@ -1,8 +1,8 @@
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
+#include "common/FlyItem.h"
 #include "engine/ui/Canvas.h"
-#include "frame/UIManager.h"
-#include "rewards/common/FlyItem.h"
+#include "frame/views/UIManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

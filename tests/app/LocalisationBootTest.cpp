@@ -4,8 +4,8 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemLanguage.h"
-#include "frame/LanguageManager.h"
-#include "frame/LanguagesTool.h"
+#include "frame/text/LanguageManager.h"
+#include "frame/text/LanguagesTool.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "app/UiAccess.h"
 #include "engine/core/Time.h"
 #include "engine/ui/DrawList.h"
-#include "frame/LoadView.h"
-#include "frame/UIManager.h"
+#include "frame/startup/LoadView.h"
+#include "frame/views/UIManager.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/template/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/BaseUI.h"
+#include "frame/views/BaseUI.h"
 #include "tests/app/ScriptRun.h"
 #include "tests/support/TestSupport.h"
 

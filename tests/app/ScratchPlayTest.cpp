@@ -3,7 +3,7 @@
 #include "app/UiAccess.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneObject.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/scratch/ScratchCardUI.h"
 #include "tests/app/ScriptRun.h"
 #include "tests/minigames/ScreenShapeKit.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "frame/LoadView.h"
+#include "frame/startup/LoadView.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>

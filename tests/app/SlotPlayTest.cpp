@@ -3,7 +3,7 @@
 #include "app/UiAccess.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneObject.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotReel.h"
 #include "minigames/slot/PimSlotReelItem.h"

@@ -1,8 +1,8 @@
 #include "app/HostSetup.h"
 #include "app/ModuleBoot.h"
 #include "engine/core/PreferenceStore.h"
-#include "frame/AudioManager.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/AudioManager.h"
+#include "frame/sound/SoundManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/SceneObject.h"
-#include "frame/TimerManager.h"
+#include "frame/timers/TimerManager.h"
 #include "host/HostMessages.h"
 #include "host/Native.h"
 #include "host/NativePlatform.h"

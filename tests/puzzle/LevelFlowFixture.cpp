@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
-#include "frame/ScheduleManager.h"
+#include "frame/timers/ScheduleManager.h"
 #include "state/ConfigManager.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/FlyItem.h"
 #include "engine/core/SceneObject.h"
-#include "frame/UIManager.h"
+#include "frame/views/UIManager.h"
 #include "host/Native.h"
 #include "puzzle/ClickGamePlayView.h"
 #include "puzzle/SettleView.h"
-#include "rewards/common/FlyItem.h"
 #include "tests/puzzle/PuzzleViewFixture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "puzzle/ClickGamePlayView.h"
-#include "tests/frame/SoundTestKit.h"
+#include "tests/frame/sound/SoundTestKit.h"
 #include "tests/state/FakeHost.h"
 
 #include <filesystem>

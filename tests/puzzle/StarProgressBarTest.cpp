@@ -4,7 +4,7 @@
 #include "puzzle/StarProgressBar.h"
 #include "state/Ctrls.h"
 #include "state/LevelCtrl.h"
-#include "tests/frame/SoundTestKit.h"
+#include "tests/frame/sound/SoundTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
+#include "common/CurrencyCash.h"
+#include "common/CurrencyCoin.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "frame/FrameComponents.h"
-#include "frame/ScheduleManager.h"
-#include "frame/UIManager.h"
+#include "frame/startup/FrameComponents.h"
+#include "frame/timers/ScheduleManager.h"
+#include "frame/views/UIManager.h"
 #include "rewards/LuckCardView.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/StarBoxUI.h"
-#include "rewards/common/CurrencyCash.h"
-#include "rewards/common/CurrencyCoin.h"
 #include "state/ConfigManager.h"
 #include "state/Ctrls.h"
 #include "state/StarBoxCtrl.h"
-#include "tests/rewards/common/RewardFixture.h"
+#include "tests/common/RewardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Toggle.h"
-#include "frame/FrameComponents.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/startup/FrameComponents.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/SettingView.h"
-#include "tests/frame/SoundTestKit.h"
+#include "tests/frame/sound/SoundTestKit.h"
 
 using namespace sound_test;
 using Pim::SoundManager;

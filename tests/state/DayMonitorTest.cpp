@@ -1,7 +1,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WallClock.h"
-#include "frame/ScheduleManager.h"
+#include "frame/timers/ScheduleManager.h"
 #include "host/Native.h"
 #include "host/OnlineTime.h"
 #include "state/BaseController.h"

@@ -1,6 +1,6 @@
 #include "engine/core/PreferenceStore.h"
-#include "frame/EventID.h"
-#include "frame/EventManager.h"
+#include "frame/events/EventID.h"
+#include "frame/events/EventManager.h"
 #include "state/Ctrls.h"
 #include "state/LevelCtrl.h"
 #include "tests/support/TestSupport.h"

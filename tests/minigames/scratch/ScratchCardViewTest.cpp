@@ -3,12 +3,12 @@
 #include "engine/template/Record.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/FrameComponents.h"
-#include "frame/ScheduleManager.h"
-#include "frame/TextLookup.h"
-#include "frame/TimeUtils.h"
-#include "frame/UIManager.h"
-#include "frame/UnitFormat.h"
+#include "frame/startup/FrameComponents.h"
+#include "frame/text/TextLookup.h"
+#include "frame/timers/ScheduleManager.h"
+#include "frame/util/TimeUtils.h"
+#include "frame/util/UnitFormat.h"
+#include "frame/views/UIManager.h"
 #include "host/Native.h"
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/PimScratchCardModel.h"
@@ -16,7 +16,7 @@
 #include "minigames/scratch/ScratchCardComponents.h"
 #include "minigames/scratch/ScratchCardLayout.h"
 #include "minigames/scratch/ScratchCardUI.h"
-#include "tests/rewards/common/RewardFixture.h"
+#include "tests/common/RewardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "minigames/slot/SlotRewards.h"
 
 #include "engine/core/Random.h"
-#include "frame/UnitFormat.h"
+#include "frame/util/UnitFormat.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "tests/minigames/slot/SlotFixture.h"
 

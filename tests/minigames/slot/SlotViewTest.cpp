@@ -1,10 +1,10 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Resources.h"
 #include "engine/template/Record.h"
-#include "frame/FrameComponents.h"
-#include "frame/ScheduleManager.h"
-#include "frame/TimeUtils.h"
-#include "frame/UIManager.h"
+#include "frame/startup/FrameComponents.h"
+#include "frame/timers/ScheduleManager.h"
+#include "frame/util/TimeUtils.h"
+#include "frame/views/UIManager.h"
 #include "host/Native.h"
 #include "minigames/slot/PimSlotConfig.h"
 #include "minigames/slot/PimSlotModel.h"
@@ -13,7 +13,7 @@
 #include "minigames/slot/PimSlotView.h"
 #include "minigames/slot/SlotComponents.h"
 #include "minigames/slot/SlotRewards.h"
-#include "tests/rewards/common/RewardFixture.h"
+#include "tests/common/RewardFixture.h"
 
 #include <gtest/gtest.h>
 

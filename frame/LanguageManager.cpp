@@ -1,9 +1,0 @@
-#include "frame/LanguageManager.h"
-
-#include "frame/TextLookup.h"
-
-namespace Pim {
-
-std::string LanguageManager::GetText(const std::string& textID) const { return TextLookup::GetText(textID); }
-
-}  // namespace Pim
