@@ -54,10 +54,8 @@ protected:
     }
 
     void Awake() override {
-        UserModel& wallet = UserModel::Instance();
-        listenedWallet = &wallet;
-        const auto handle = Self::WalletChange(wallet).Add([this](double) { Refresh(); }, this);
-        stopWallet = [handle](UserModel& listened) { Self::WalletChange(listened).Remove(handle); };
+        // Owned by this counter: the wallet drops the listener once the counter is gone.
+        Self::WalletChange(UserModel::Instance()).Add([this](double) { Refresh(); }, this);
         EventManager::addEventListener(
             Self::CHANGE_EVENT, [this](const std::any&) { Refresh(); }, this);
         Refresh();
@@ -73,18 +71,10 @@ protected:
     void OnDestroy() override {
         Leave();
         EventManager::removeEventListener(Self::CHANGE_EVENT, {}, this);
-        // Only the wallet listened to, never a later one that may have given out the same handle.
-        if (UserModel::Exists() && &UserModel::Instance() == listenedWallet)
-            if (stopWallet) stopWallet(UserModel::Instance());
-        stopWallet = nullptr;
-        listenedWallet = nullptr;
     }
 
 private:
     void Leave() { std::erase(pools, static_cast<Self*>(this)); }
-
-    const UserModel* listenedWallet = nullptr;
-    std::function<void(UserModel&)> stopWallet;
 };
 
 }  // namespace Pim

@@ -1,7 +1,6 @@
 #include "minigames/scratch/PimScratchCardModel.h"
 
 #include "engine/core/Log.h"
-#include "frame/timers/TimerManager.h"
 #include "minigames/scratch/PimScratchCardConfig.h"
 #include "minigames/scratch/ScratchPrizeDraw.h"
 #include "state/Constant.h"
@@ -15,7 +14,7 @@ namespace Pim {
 
 PimScratchCardModel::PimScratchCardModel() { MonitorModel::Register(this); }
 
-// The countdown's callbacks see the life token go and do nothing; the timer runs out by itself.
+// The cooling countdown ends with the model.
 PimScratchCardModel::~PimScratchCardModel() = default;
 
 void PimScratchCardModel::Save() const { RecordStorage::Save(Constant::PIM_SCRATCHCARD_DATA, record); }
@@ -118,18 +117,7 @@ void PimScratchCardModel::DayReload() {
 }
 
 void PimScratchCardModel::StartCooling() {
-    TimerManager& timers = TimerManager::Instance();
-    // One countdown at a time, whatever restarted it.
-    if (coolingTimer != 0) timers.DeleteTimer(coolingTimer);
-    coolingTimer = 0;
-    if (record.coolingTime <= 0) return;
-    coolingTimer = timers.CallActionDelay(
-        [this, alive = std::weak_ptr<int>(life)] {
-            if (alive.expired() || record.coolingTime <= 0) return;
-            record.coolingTime -= 1;
-            Save();
-        },
-        1, record.coolingTime, 0);
+    cooling.Start(record.coolingTime, [this] { Save(); });
 }
 
 }  // namespace Pim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "frame/timers/StoredCountdown.h"
 #include "frame/util/Singleton.h"
 #include "minigames/scratch/PlayerRewardModel.h"
 #include "minigames/scratch/ScratchCardData.h"
@@ -76,9 +77,8 @@ private:
     ScratchCardData record;
     PlayerRewardModel prize;
     PrizeDraw prizeDraw;
-    int coolingTimer = 0;
-    // Tells the countdown's callbacks whether this model still exists.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    // Counts the stored cooling seconds down, saving each step.
+    StoredCountdown cooling;
 };
 
 }  // namespace Pim

@@ -128,12 +128,14 @@ void ScratchCardManager::SetEraseTexture(engine::SpriteRef texture) {
     }
 }
 
-void ScratchCardManager::SetProgressCallback(std::function<void(float)> callback) {
-    if (Progress) Progress->progressChanged.Add(std::move(callback), nullptr);
+void ScratchCardManager::SetProgressCallback(std::function<void(float)> callback,
+                                             const engine::Object* listener) {
+    if (Progress) Progress->progressChanged.Add(std::move(callback), listener);
 }
 
-void ScratchCardManager::SetCompleteCallback(std::function<void(float)> callback) {
-    if (Progress) Progress->completed.Add(std::move(callback), nullptr);
+void ScratchCardManager::SetCompleteCallback(std::function<void(float)> callback,
+                                             const engine::Object* listener) {
+    if (Progress) Progress->completed.Add(std::move(callback), listener);
 }
 
 void ScratchCardManager::SetMoney(float gold, float usd) {

@@ -57,8 +57,9 @@ public:
     // A fresh cover, scratching stopped, progress kept.
     void ResetScratchCard();
     void SetEraseTexture(engine::SpriteRef texture);
-    void SetProgressCallback(std::function<void(float)> callback);
-    void SetCompleteCallback(std::function<void(float)> callback);
+    // The surface's progress and completion, heard until listener goes.
+    void SetProgressCallback(std::function<void(float)> callback, const engine::Object* listener);
+    void SetCompleteCallback(std::function<void(float)> callback, const engine::Object* listener);
     void SetMoney(float gold, float usd);
     // Eight copies of effect start at startPos (local to the effect parent) and fly to effectEndPos
     // in 0.5 s each, 0.05 s apart.

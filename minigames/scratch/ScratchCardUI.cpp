@@ -99,29 +99,20 @@ void ScratchCardUI::Register() {
 ScratchCardManager* ScratchCardUI::Manager() const { return Owner().GetComponent<ScratchCardManager>(); }
 
 void ScratchCardUI::Init() {
-    engine::Ref<ScratchCardUI> self(this);
-    if (ScratchCardManager* manager = Manager()) {
-        manager->SetCompleteCallback([self](float progress) {
-            if (self) self->OnCompleteCallback(progress);
-        });
-    }
+    // Every listener below is owned by this view, so none runs once it is gone.
+    if (ScratchCardManager* manager = Manager())
+        manager->SetCompleteCallback([this](float progress) { OnCompleteCallback(progress); }, this);
     for (const auto* animation : {&SettlementGoldAnimation, &SettlementUSDAnimation}) {
         if (!*animation) continue;
-        celebrationListeners.push_back((*animation)
-                                           ->AddListener(
-                                               engine::SkeletonEventType::Complete,
-                                               [self](const engine::SkeletonEvent&) {
-                                                   if (self) Show(self->SettlementGoldNode, false);
-                                               },
-                                               this));
+        celebrationListeners.push_back(
+            (*animation)
+                ->AddListener(
+                    engine::SkeletonEventType::Complete,
+                    [this](const engine::SkeletonEvent&) { Show(SettlementGoldNode, false); }, this));
     }
     PimScratchCardModel& model = PimScratchCardModel::Instance();
     curCount = model.todayTimes();
-    amountListener = model.amountChange.Add(
-        [self](int amount) {
-            if (self) self->ShowCardAmount(amount);
-        },
-        this);
+    amountListener = model.amountChange.Add([this](int amount) { ShowCardAmount(amount); }, this);
     ShowCardAmount(model.cardAmount());
     UserModel& wallet = UserModel::Instance();
     // The counters start from the wallet's exact balances; cash keeps its cents.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "frame/timers/TimerManager.h"
 #include "frame/util/Remainder.h"
 #include "frame/util/UnitFormat.h"
 #include "minigames/slot/PimSlotConfig.h"
@@ -27,7 +26,7 @@ constexpr const char* REWARD_NAME = "老虎机奖励";
 
 PimSlotModel::PimSlotModel() { MonitorModel::Register(this); }
 
-// The countdown's callbacks see the life token go and do nothing; the timer runs out by itself.
+// The cooling countdown ends with the model.
 PimSlotModel::~PimSlotModel() = default;
 
 void PimSlotModel::Save() const { RecordStorage::Save(Constant::PIM_SLOT_DATA, record); }
@@ -147,18 +146,7 @@ void PimSlotModel::AddGuarantee(std::span<const SlotEntry> result) {
 }
 
 void PimSlotModel::StartCooling() {
-    TimerManager& timers = TimerManager::Instance();
-    // One countdown at a time, whatever restarted it.
-    if (coolingTimer != 0) timers.DeleteTimer(coolingTimer);
-    coolingTimer = 0;
-    if (record.spinCd <= 0) return;
-    coolingTimer = timers.CallActionDelay(
-        [this, alive = std::weak_ptr<int>(life)] {
-            if (alive.expired() || record.spinCd <= 0) return;
-            record.spinCd -= 1;
-            Save();
-        },
-        1, record.spinCd, 0);
+    cooling.Start(record.spinCd, [this] { Save(); });
 }
 
 }  // namespace Pim

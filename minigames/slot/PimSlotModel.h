@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "frame/timers/StoredCountdown.h"
 #include "frame/util/Singleton.h"
 #include "minigames/slot/SlotConfigStruct.h"
 #include "minigames/slot/SlotDataStruct.h"
@@ -97,9 +98,8 @@ private:
     SlotDataStruct record;
     // The pending spin was in the record when it was read: a previous run's.
     bool leftover = false;
-    int coolingTimer = 0;
-    // Tells the countdown's callbacks whether this model still exists.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    // Counts the stored cooling seconds down, saving each step.
+    StoredCountdown cooling;
 };
 
 }  // namespace Pim

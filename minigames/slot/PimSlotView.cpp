@@ -71,16 +71,14 @@ void PimSlotView::OnAwake() {
 
 void PimSlotView::OnStart() {
     NativePlatform::Instance().TracePageExposure(PAGE, PAGE);
-    engine::Ref<PimSlotView> self(this);
     const auto listen = [&](const engine::Ref<engine::SkeletonAnimation>& skeleton,
                             std::function<void(const engine::SkeletonEvent&)> heard) {
         if (!skeleton) return;
         listeners.emplace_back(
             skeleton, skeleton->AddListener(engine::SkeletonEventType::Complete, std::move(heard), this));
     };
-    listen(armature, [self](const engine::SkeletonEvent& event) {
-        if (self) self->OnMachineComplete(event);
-    });
+    // The listeners are owned by this view, so none runs once it is gone.
+    listen(armature, [this](const engine::SkeletonEvent& event) { OnMachineComplete(event); });
     for (const auto* show : {&jackpot, &goodjob, &bigwin}) {
         engine::Ref<engine::SkeletonAnimation> played = *show;
         listen(played, [played](const engine::SkeletonEvent& event) {
@@ -88,10 +86,9 @@ void PimSlotView::OnStart() {
         });
     }
     for (const auto* burst : {&cash, &coin}) {
-        listen(*burst, [self](const engine::SkeletonEvent&) {
-            if (!self) return;
-            if (self->cash) self->cash->Owner().SetActive(false);
-            if (self->coin) self->coin->Owner().SetActive(false);
+        listen(*burst, [this](const engine::SkeletonEvent&) {
+            if (cash) cash->Owner().SetActive(false);
+            if (coin) coin->Owner().SetActive(false);
         });
     }
     if (armature) armature->SetAnimation("stand", true);
