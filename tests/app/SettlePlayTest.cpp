@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -50,6 +52,9 @@ struct KillCase {
     const char* name;
     const char* beforeKill;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
 class SettleKillTest : public SettlePlayTest, public testing::WithParamInterface<KillCase> {};
 

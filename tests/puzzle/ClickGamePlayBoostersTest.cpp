@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 using Board = std::vector<std::string>;
@@ -83,6 +85,9 @@ struct BombCase {
     Board left;
     int score;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BombCase& c, std::ostream* out) { *out << c.name; }
 
 // Every cell scores 5 but Block1, which scores 100: where it falls in the order of the square
 // (rows from the top, each from the left) sets its weight.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace engine;
 using namespace audio_test;
 
@@ -16,6 +18,9 @@ struct HeaderCase {
     int channels;
     int64_t samples;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.what; }
 
 std::string Ogg(std::initializer_list<std::string> pages) {
     std::string file;

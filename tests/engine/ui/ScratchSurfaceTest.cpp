@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -83,6 +85,9 @@ struct BrushCase {
     // A cover whose left third is transparent, measured with a cut-off, so only some cells count.
     bool cutOff = false;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BrushCase& c, std::ostream* out) { *out << c.name; }
 
 class ScratchFractionTest : public ScratchSurfaceTest, public testing::WithParamInterface<BrushCase> {};
 
