@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,8 +143,14 @@ TEST_F(ClickGamePlayBoardTest, ALevelWithOneGroupLeftDoesNotEndWhateverTheSample
 // A level that cannot be played is an error and a warning naming it, and the next level is
 // started in its place: the stored level number moves on to it, nothing is won or paid for the
 // skipped one, and the board takes taps.
-class UnplayableLevelTest : public ClickGamePlayBoardTest,
-                            public testing::WithParamInterface<std::pair<std::string, const char*>> {};
+struct BrokenLevel {
+    std::string text;
+    const char* why;
+    // A case is shown by what is wrong with it, not by its text (which may be 256 KB long).
+    friend void PrintTo(const BrokenLevel& level, std::ostream* out) { *out << level.why; }
+};
+
+class UnplayableLevelTest : public ClickGamePlayBoardTest, public testing::WithParamInterface<BrokenLevel> {};
 
 TEST_P(UnplayableLevelTest, IsSkippedToTheNextLevelWithALineAndPaysNothing) {
     const auto& [level, why] = GetParam();
@@ -183,25 +190,26 @@ std::string OneRowLevel(int n) { return puzzle_test::PuzzleViewTest::LevelText({
 INSTANTIATE_TEST_SUITE_P(
     Levels, UnplayableLevelTest,
     testing::Values(
-        std::pair{std::string("not a level"), "not JSON"},
-        std::pair{
+        BrokenLevel{std::string("not a level"), "not JSON"},
+        BrokenLevel{
             std::string(R"({"width": 1, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.Nothing"}]})"),
             "unknown record"},
-        std::pair{std::string(R"({"width": 2, "height": 1, "availableColors": ["ColorBlock6"], "tiles": [)"
-                              R"({"$type": "Quillon.Game.Common.BlockTile", "type": "RandomBlock"},)"
-                              R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"}]})"),
-                  "a random block with no colour it can take"},
-        std::pair{
+        BrokenLevel{std::string(R"({"width": 2, "height": 1, "availableColors": ["ColorBlock6"], "tiles": [)"
+                                R"({"$type": "Quillon.Game.Common.BlockTile", "type": "RandomBlock"},)"
+                                R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"}]})"),
+                    "a random block with no colour it can take"},
+        BrokenLevel{
             std::string(R"({"width": 2, "height": 1, "tiles": [{"$type": )"
                         R"("Quillon.Game.Common.BlockTile", "type": "Block1"}, {"blockerType": "None"}]})"),
             "a tile with no element"},
-        std::pair{std::string(R"({"width": 3, "height": 1, "tiles": []})"), "fewer tiles than cells"},
-        std::pair{std::string(R"({"width": 0, "height": 0, "tiles": []})"), "no cells"},
-        std::pair{puzzle_test::PuzzleViewTest::LevelText({"123451", "234512"}), "a board without a group"},
-        std::pair{OneRowLevel(21), "a board wider than the bound"},
-        std::pair{puzzle_test::PuzzleViewTest::LevelText(std::vector<std::string>(25, "1")),
-                  "a board taller than the bound"},
-        std::pair{OneRowLevel(2) + std::string(size_t{256} << 10, ' '), "a file larger than the bound"}));
+        BrokenLevel{std::string(R"({"width": 3, "height": 1, "tiles": []})"), "fewer tiles than cells"},
+        BrokenLevel{std::string(R"({"width": 0, "height": 0, "tiles": []})"), "no cells"},
+        BrokenLevel{puzzle_test::PuzzleViewTest::LevelText({"123451", "234512"}), "a board without a group"},
+        BrokenLevel{OneRowLevel(21), "a board wider than the bound"},
+        BrokenLevel{puzzle_test::PuzzleViewTest::LevelText(std::vector<std::string>(25, "1")),
+                    "a board taller than the bound"},
+        BrokenLevel{OneRowLevel(2) + std::string(size_t{256} << 10, ' '), "a file larger than the bound"}),
+    [](const testing::TestParamInfo<BrokenLevel>& param) { return "Case" + std::to_string(param.index); });
 
 // When no level from the player's on can be played, the search ends after a bounded number of
 // levels: the board stays unstarted with its notice, and the stored level number is kept.
