@@ -15,6 +15,7 @@
 #include "puzzle/CellLight.h"
 #include "puzzle/CellParticles.h"
 #include "puzzle/ClickGamePlayView.h"
+#include "puzzle/PlayableLevel.h"
 #include "state/LevelCtrl.h"
 
 #include <algorithm>
@@ -128,10 +129,8 @@ bool ClickGamePlayView::ResetLevelData() {
 
     const int width = levelConfig.width;
     const int height = levelConfig.height;
-    if (width <= 0 || height <= 0 || levelConfig.tiles.size() != static_cast<size_t>(width) * height) {
-        engine::Log::Error("Level " + std::to_string(levelConfig.id) + " has " +
-                           std::to_string(levelConfig.tiles.size()) + " tiles for a board of " +
-                           std::to_string(width) + " x " + std::to_string(height));
+    if (const auto fault = Quillon::Game::Common::BoardShapeFault(levelConfig)) {
+        engine::Log::Error("Level " + std::to_string(levelConfig.id) + ": " + *fault);
         return false;
     }
     for (int y = 0; y < height; ++y) {
@@ -171,12 +170,15 @@ bool ClickGamePlayView::ResetLevelData() {
         const auto colour = block ? static_cast<size_t>(block->type) : blocksOfColour.size();
         if (colour < blocksOfColour.size()) ++blocksOfColour[colour];
     }
+    // A board without a group (its random tiles drew none, say) would be settled and paid at once.
+    if (!Quillon::Game::Common::HasAnyGroup(Grid())) {
+        engine::Log::Error("Level " + std::to_string(levelConfig.id) +
+                           ": the board starts without a group; the board is not started");
+        return false;
+    }
     gamePools->PrewarmEffects(blocksOfColour);
     for (const auto& cell : tileEntities) Trigger(cell.Get(), "Show");
     board.gameStarted = true;
-    // A board can start without a group (random tiles); it ends at once instead of leaving the
-    // player stuck.
-    if (!Quillon::Game::Common::HasAnyGroup(Grid())) CheckEndGame();
     return true;
 }
 

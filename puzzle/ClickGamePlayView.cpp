@@ -12,9 +12,12 @@
 #include "frame/views/UIManager.h"
 #include "host/NativePlatform.h"
 #include "puzzle/LevelFiles.h"
+#include "puzzle/PlayableLevel.h"
 #include "state/LevelCtrl.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 #include <utility>
 
 using Quillon::Game::Common::GameConfig;
@@ -130,22 +133,41 @@ void ClickGamePlayView::StartNewGame() {
         return;
     }
     gameConfig = std::move(*settings.value);
-    if (!LoadJsonFileEx(level) || !ResetLevelData()) {
+    const std::optional<int> played = StartPlayableLevel(level);
+    if (!played) {
         NoticeUnplayableLevel();
         return;
+    }
+    if (*played != level) {
+        // The skipped levels are not won: only the level number moves on, so that a later start
+        // does not meet them again.
+        if (model) model->passTotal(*played);
+        if (CurLvText) CurLvText->SetText(std::to_string(*played));
     }
     if (model) model->startTimes(model->startTimes() + 1);
 }
 
+std::optional<int> ClickGamePlayView::StartPlayableLevel(int level) {
+    for (int tried = 0; tried < Quillon::Game::Common::LEVEL_SEARCH_LIMIT; ++tried) {
+        const int candidate = level + tried;
+        if (LoadJsonFileEx(candidate) && ResetLevelData()) return candidate;
+        if (candidate == std::numeric_limits<int>::max()) break;
+        engine::Log::Warning("ClickGamePlayView: level " + std::to_string(candidate) +
+                             " cannot be played and is skipped; level " + std::to_string(candidate + 1) +
+                             " is tried");
+    }
+    engine::Log::Error("ClickGamePlayView: no level from " + std::to_string(level) + " on can be played");
+    return std::nullopt;
+}
+
 bool ClickGamePlayView::LoadJsonFileEx(int lv) {
-    const std::string path = Quillon::Game::Common::LevelFilePath(lv);
-    auto load = LevelConfig::Load(path);
+    auto load = Quillon::Game::Common::LoadPlayableLevel(lv);
     if (!load) {
-        engine::Log::Error("The level file " + path + " could not be loaded: " + load.error);
+        engine::Log::Error("The level file " + Quillon::Game::Common::LevelFilePath(lv) +
+                           " could not be loaded: " + load.error);
         return false;
     }
     levelConfig = std::move(*load.value);
-    levelConfig.id = lv;
     return true;
 }
 

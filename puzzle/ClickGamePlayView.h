@@ -24,6 +24,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,12 @@ private:
     static auto Listeners();
 
     // Starting a level.
-    // Loads the level file of a level number into levelConfig; false, with an error, when it fails.
+    // Starts the first level from level on that can be played, trying at most LEVEL_SEARCH_LIMIT
+    // levels, each skipped one with a warning; the number of the level started, or nothing, with
+    // an error, when none of them can be played.
+    std::optional<int> StartPlayableLevel(int level);
+    // Loads the level file of a level number into levelConfig; false, with an error, when it fails
+    // or its board's shape cannot be laid out (LoadPlayableLevel).
     bool LoadJsonFileEx(int lv);
     void OnLevelComplete(const std::any& obj);
     void PauseLevel(const std::any& obj);
@@ -118,7 +124,9 @@ private:
     void NoticeUnplayableLevel();
 
     // The board.
-    // Builds the board of levelConfig; false, with an error, when a tile has no element.
+    // Builds the board of levelConfig and starts it; false, with an error and the board not
+    // started, when a tile has no element or the board starts without a group, so that a level is
+    // never settled and paid without play.
     bool ResetLevelData();
     engine::SceneObject* CreateBlock(engine::SceneObject* go);
     engine::Routine DestroyBlock(engine::Ref<engine::SceneObject> blockToDestroy);

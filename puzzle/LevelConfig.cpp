@@ -97,7 +97,8 @@ const LevelTile* LevelConfig::TileAt(int x, int y) const {
 }
 
 Quillon::Core::JsonLoad<LevelConfig> LevelConfig::Load(std::string_view path) {
-    return Quillon::Core::FileUtils::LoadJsonFile<LevelConfig>(engine::MapRecord<LevelConfig>, path);
+    return Quillon::Core::FileUtils::LoadJsonFile<LevelConfig>(engine::MapRecord<LevelConfig>, path,
+                                                               MAX_LEVEL_FILE_BYTES);
 }
 
 }  // namespace Quillon::Game::Common

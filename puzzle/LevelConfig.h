@@ -5,12 +5,18 @@
 #include "puzzle/LevelTypes.h"
 #include "state/BoosterType.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Quillon::Game::Common {
+
+// The largest level file read. A shipped level is about 12 KB (95 bytes a tile); a board of the
+// largest shape below written the same way is about 46 KB, and this leaves room for looser
+// writing while a file of a million tiles is refused before it is read.
+inline constexpr size_t MAX_LEVEL_FILE_BYTES = size_t{256} << 10;
 
 // A cell of a level file. A plain LevelTile holds no element; its subtypes say what stands there.
 struct LevelTile {
@@ -90,8 +96,9 @@ struct LevelConfig {
     const LevelTile* TileAt(int x, int y) const;
 
     static const engine::FieldSet<LevelConfig>& Fields();
-    // Reads a level file strictly: any issue (a "$type" that names no record, a value that does
-    // not fit, a member the record does not declare) fails the load with the first issue's text.
+    // Reads a level file strictly: a file larger than MAX_LEVEL_FILE_BYTES (found without reading
+    // past it) or any issue (a "$type" that names no record, a value that does not fit, a member
+    // the record does not declare) fails the load with the first issue's text.
     static Quillon::Core::JsonLoad<LevelConfig> Load(std::string_view path);
 };
 

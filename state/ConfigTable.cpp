@@ -23,7 +23,7 @@ void GameTableFailed(const GameTableLines& lines, const std::string& why) {
 
 std::optional<engine::Json> ConfigDocument(std::string_view name) {
     const std::string path = "Config/" + std::string(name);
-    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    const std::optional<std::string> text = engine::Resources::LoadText(path, MAX_TABLE_BYTES + 1);
     if (!text) {
         Fail(name, "the resource " + path + " is missing");
         return std::nullopt;
@@ -55,9 +55,14 @@ bool ConfigFits(std::string_view name, const std::vector<engine::FieldIssue>& is
 }
 
 std::optional<engine::Json> GameTableDocument(std::string_view path, const GameTableLines& lines) {
-    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    const std::optional<std::string> text = engine::Resources::LoadText(path, MAX_TABLE_BYTES + 1);
     if (!text || text->empty()) {
         engine::Log::Error(lines.missing);
+        return std::nullopt;
+    }
+    if (text->size() > MAX_TABLE_BYTES) {
+        GameTableFailed(lines,
+                        std::string(path) + " is larger than " + std::to_string(MAX_TABLE_BYTES) + " bytes");
         return std::nullopt;
     }
     std::string why;

@@ -17,7 +17,8 @@ template <engine::DeclaredRecord T>
 bool LoadConfigTable(std::string_view name, T& table);
 
 // The log lines of a table read by ReadGameTable: missing is logged when the resource is missing or
-// empty; a text that is not a JSON object, or a member that does not fit, logs parseFailed with
+// empty; a text larger than a table can be (4 MB, found without reading past it), not a JSON
+// object, or a member that does not fit, logs parseFailed with
 // the reason in place of "{0}"; a member the table does not declare is a warning starting with
 // owner.
 struct GameTableLines {

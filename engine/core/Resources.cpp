@@ -275,8 +275,10 @@ std::optional<fs::path> Resources::ResolveFolder(std::string_view resourcePath) 
     return std::move(folders.front());
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
-    return LoadBytes(resourcePath, {TEXT_EXTENSIONS[0], TEXT_EXTENSIONS[1]});
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath, size_t maxBytes) {
+    auto found = OpenFirst(resourcePath, {TEXT_EXTENSIONS[0], TEXT_EXTENSIONS[1]});
+    if (!found) return std::nullopt;
+    return ReadOpened(found->file, maxBytes, resourcePath);
 }
 
 bool Resources::TextExists(std::string_view resourcePath) {

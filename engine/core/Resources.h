@@ -43,8 +43,9 @@ public:
     // or is not a folder.
     static std::optional<std::filesystem::path> ResolveFolder(std::string_view resourcePath);
 
-    // A text asset (".json" or ".txt") read at once.
-    static std::optional<std::string> LoadText(std::string_view resourcePath);
+    // A text asset (".json" or ".txt") read at once, at most maxBytes of it.
+    static std::optional<std::string> LoadText(std::string_view resourcePath,
+                                               size_t maxBytes = std::numeric_limits<size_t>::max());
     static bool TextExists(std::string_view resourcePath);
     // A text asset read asynchronously: the request completes at the start of a later frame.
     static LoadRequestPtr<std::optional<std::string>> LoadTextAsync(std::string_view resourcePath);

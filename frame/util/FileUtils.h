@@ -2,7 +2,9 @@
 
 #include "engine/core/Json.h"
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,20 +28,22 @@ struct JsonLoad {
 // of the mapper is an error handed back to the caller, who decides what to play instead.
 class FileUtils {
 public:
+    // A file larger than maxBytes is an error, found without reading past that size.
     template <class T>
-    static JsonLoad<T> LoadJsonFile(const JsonMapper<T>& serializer, std::string_view path);
+    static JsonLoad<T> LoadJsonFile(const JsonMapper<T>& serializer, std::string_view path,
+                                    size_t maxBytes = std::numeric_limits<size_t>::max());
     static bool FileExists(std::string_view path);
     // The number of text assets in a folder.
     static int loadFileLength(std::string_view path);
 
 private:
-    static std::optional<engine::Json> Parse(std::string_view path, std::string& error);
+    static std::optional<engine::Json> Parse(std::string_view path, size_t maxBytes, std::string& error);
 };
 
 template <class T>
-JsonLoad<T> FileUtils::LoadJsonFile(const JsonMapper<T>& serializer, std::string_view path) {
+JsonLoad<T> FileUtils::LoadJsonFile(const JsonMapper<T>& serializer, std::string_view path, size_t maxBytes) {
     JsonLoad<T> result;
-    auto json = Parse(path, result.error);
+    auto json = Parse(path, maxBytes, result.error);
     if (!json) return result;
     T value{};
     std::vector<std::string> warnings;

@@ -27,6 +27,7 @@ std::string ReelName(size_t reel) { return "reel " + std::to_string(reel + 1); }
 void PimSlotConfig::Initialize() {
     table = SlotConfigStruct{};
     for (Reel& reel : reelLists) reel.clear();
+    forcesCombinations = false;
     problem = "the slot table is empty";
     static const GameTableLines LINES{"<color=#FF0000>加载Slot配置错误,跳过加载</color>",
                                       "<color=#FF0000>解析Slot配置错误: {0}</color>", "PimSlotConfig"};
@@ -39,6 +40,9 @@ void PimSlotConfig::Initialize() {
         reelLists[1].push_back(row.Rell2);
         reelLists[2].push_back(row.Rell3);
     }
+    forcesCombinations =
+        std::any_of(table.SpecialReward.begin(), table.SpecialReward.end(),
+                    [](const SpecialRewardItem& combination) { return combination.Weight > 0; });
     problem = Check();
     if (!problem.empty()) {
         engine::Log::Error("PimSlotConfig: " + problem + "; the machine cannot spin");
@@ -86,6 +90,10 @@ std::string PimSlotConfig::Check() const {
     if (table.Rells.empty()) return "the slot table has no reel rows";
     for (size_t r = 0; r < reelLists.size(); ++r) {
         const Reel& reel = reelLists[r];
+        // A reel without weight would stop on its first row on every spin; the odds its authors
+        // meant cannot be guessed, so the table is refused rather than given invented ones.
+        if (std::none_of(reel.begin(), reel.end(), [](const SlotEntry& entry) { return entry[1] > 0; }))
+            return ReelName(r) + " has no row with a weight above 0";
         for (size_t row = 0; row < reel.size(); ++row) {
             const SlotEntry& entry = reel[row];
             const std::string where = ReelName(r) + " row " + std::to_string(row);
@@ -115,6 +123,14 @@ std::string PimSlotConfig::Check() const {
 void PimSlotConfig::WarnInconsistencies() const {
     if (table.SpecialReward.empty())
         engine::Log::Warning("PimSlotConfig: the table has no special combinations; every spin is ordinary");
+    else if (!forcesCombinations)
+        engine::Log::Error(
+            "PimSlotConfig: no special combination has a Weight above 0; the guarantee "
+            "forces none, and every spin is drawn by the reels' weights");
+    else if (table.General.PrizeProgress.Value <= 0)
+        engine::Log::Warning("PimSlotConfig: General.PrizeProgress is " +
+                             std::to_string(table.General.PrizeProgress.Value) +
+                             "; every spin is forced to a special combination");
     for (const auto& [key, item] : table.Items) {
         if (key != std::to_string(item.Id))
             engine::Log::Warning("PimSlotConfig: the symbol keyed \"" + key + "\" has the id " +

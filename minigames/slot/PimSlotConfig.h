@@ -14,7 +14,10 @@ namespace Pim {
 // and leaves the table empty; a table the machine cannot spin on is an error line too, and
 // IsUsable says why, so the view can keep the spin button disabled. A reward is never a debit: a
 // symbol's RewardRange or a combination's Reward that is negative, not finite or (a range) the
-// wrong way round is an error line, and that symbol or combination pays nothing.
+// wrong way round is an error line, and that symbol or combination pays nothing. Special
+// combinations none of which has a Weight above 0 are an error line, and the guarantee forces none
+// of them (they still pay when the reels land on them); a PrizeProgress of 0 or less, which forces
+// one on every spin, is warned about.
 class PimSlotConfig : public Singleton<PimSlotConfig> {
 public:
     using Reel = std::vector<SlotEntry>;
@@ -29,9 +32,12 @@ public:
     // The symbol with this id, or nothing when the table has none (no log line).
     const RellItem* GetItem(int id) const;
 
+    // Whether the guarantee may force a special combination: some combination has a Weight above 0.
+    bool ForcesCombinations() const { return forcesCombinations; }
+
     // False, with the reason in why, when the machine cannot spin on the table: it is empty, a
-    // reel is empty, a reel shows a symbol Items lacks, a stop index lies outside its reel, or a
-    // combination names a symbol its reel does not have.
+    // reel is empty or has no row with a weight above 0, a reel shows a symbol Items lacks, a stop index lies
+    // outside its reel, or a combination names a symbol its reel does not have.
     bool IsUsable(std::string& why) const;
     bool IsUsable() const { return problem.empty(); }
 
@@ -49,6 +55,7 @@ private:
     SlotConfigStruct table;
     std::array<Reel, SLOT_REEL_COUNT> reelLists;
     std::string problem = "the slot table is not loaded";
+    bool forcesCombinations = false;
 };
 
 }  // namespace Pim

@@ -83,8 +83,9 @@ std::optional<SlotResultDraw> DrawSlotResult(const PimSlotConfig& config, int gu
         return std::nullopt;
     }
     const SlotConfigStruct& table = config.config();
-    // Without special combinations there is nothing to force, and every spin is ordinary.
-    if (guarantee < table.General.PrizeProgress.Value || table.SpecialReward.empty()) {
+    // Without special combinations of some weight there is nothing to force, and every spin is
+    // drawn by the reels' weights.
+    if (guarantee < table.General.PrizeProgress.Value || !config.ForcesCombinations()) {
         SlotResultDraw drawn;
         for (const PimSlotConfig::Reel& reel : config.reels())
             drawn.result.push_back(DrawEntry(reel, random));

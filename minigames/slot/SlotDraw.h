@@ -37,8 +37,8 @@ struct SlotDraw {
 };
 
 // The rules of the slot's draw, over the table and the guarantee counter, without saving: below
-// the table's PrizeProgress (or without special combinations) each reel is drawn by its entries'
-// weights; a special result resets the counter, an ordinary one adds its symbols' Prize points. At
+// the table's PrizeProgress (or without special combinations of a Weight above 0) each reel is drawn by its
+// entries' weights; a special result resets the counter, an ordinary one adds its symbols' Prize points. At
 // or above PrizeProgress a special combination is drawn by weight and forced: its symbols on the
 // reels its Match covers (the first entry of each with that symbol), the other reels drawn as in an
 // ordinary spin but never so that an earlier combination of the table is the one shown; the counter

@@ -2,11 +2,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "puzzle/ClickGamePlayView.h"
+#include "state/LevelCtrl.h"
 #include "tests/puzzle/PuzzleViewFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using puzzle_test::PuzzleViewTest;
 using Board = std::vector<std::string>;
@@ -133,43 +138,99 @@ TEST_F(ClickGamePlayBoardTest, ALevelWithOneGroupLeftDoesNotEndWhateverTheSample
     EXPECT_GT(missed, 0) << "the sample missed the pair at least once, so the full scan was needed";
 }
 
-TEST_F(ClickGamePlayBoardTest, ABoardThatStartsWithoutAGroupEndsAtOnce) {
-    ASSERT_NE(Open({"123451", "234512"}), nullptr);
-    EXPECT_TRUE(view->board.gameFinished);
-}
-
 }  // namespace
 
-class UnplayableLevelTest : public ClickGamePlayBoardTest,
-                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+// A level that cannot be played is an error and a warning naming it, and the next level is
+// started in its place: the stored level number moves on to it, nothing is won or paid for the
+// skipped one, and the board takes taps.
+struct BrokenLevel {
+    std::string text;
+    const char* why;
+    // A case is shown by what is wrong with it, not by its text (which may be 256 KB long).
+    friend void PrintTo(const BrokenLevel& level, std::ostream* out) { *out << level.why; }
+};
 
-TEST_P(UnplayableLevelTest, IsAnErrorAndLeavesTheBoardUnstartedWithoutACrash) {
-    const auto [level, why] = GetParam();
+class UnplayableLevelTest : public ClickGamePlayBoardTest, public testing::WithParamInterface<BrokenLevel> {};
+
+TEST_P(UnplayableLevelTest, IsSkippedToTheNextLevelWithALineAndPaysNothing) {
+    const auto& [level, why] = GetParam();
     ASSERT_NE(Open({"112345", "234512"}), nullptr);
+    LevelModel* model = LevelCtrl::Model();
+    ASSERT_NE(model, nullptr);
+    const int finished = model->finishTimes();
+    const int stars = model->StarsTotal();
     WriteAsset("Levels/1.json", level);
+    Log().Clear();
+    host->calls.clear();
     view->StartNewGame();
-    EXPECT_FALSE(view->board.gameStarted) << why;
     EXPECT_FALSE(Log().Texts(engine::LogLevel::Error).empty()) << why;
+    EXPECT_EQ(Log().Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "ClickGamePlayView: level 1 cannot be played and is skipped; level 2 is tried"})
+        << why;
+    EXPECT_EQ(view->levelConfig.id, 2) << why;
+    EXPECT_TRUE(view->board.gameStarted) << why;
+    EXPECT_FALSE(view->board.gameFinished) << why;
+    EXPECT_EQ(model->passTotal(), 2) << why;
+    EXPECT_EQ(view->CurLvText->GetText(), "2") << why;
+    Seconds(3);
+    EXPECT_EQ(model->finishTimes(), finished) << why;
+    EXPECT_EQ(model->StarsTotal(), stars) << why;
+    EXPECT_EQ(CashCredits(), 0) << why;
+    // A later start finds the level number moved on and does not meet the broken level again.
+    Log().Clear();
+    view->StartNewGame();
+    EXPECT_EQ(view->levelConfig.id, 2) << why;
+    EXPECT_TRUE(Log().Texts(engine::LogLevel::Warning).empty()) << why;
+}
+
+// A level of one row of n blocks of one kind.
+std::string OneRowLevel(int n) { return puzzle_test::PuzzleViewTest::LevelText({std::string(n, '1')}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, UnplayableLevelTest,
+    testing::Values(
+        BrokenLevel{std::string("not a level"), "not JSON"},
+        BrokenLevel{
+            std::string(R"({"width": 1, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.Nothing"}]})"),
+            "unknown record"},
+        BrokenLevel{std::string(R"({"width": 2, "height": 1, "availableColors": ["ColorBlock6"], "tiles": [)"
+                                R"({"$type": "Quillon.Game.Common.BlockTile", "type": "RandomBlock"},)"
+                                R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"}]})"),
+                    "a random block with no colour it can take"},
+        BrokenLevel{
+            std::string(R"({"width": 2, "height": 1, "tiles": [{"$type": )"
+                        R"("Quillon.Game.Common.BlockTile", "type": "Block1"}, {"blockerType": "None"}]})"),
+            "a tile with no element"},
+        BrokenLevel{std::string(R"({"width": 3, "height": 1, "tiles": []})"), "fewer tiles than cells"},
+        BrokenLevel{std::string(R"({"width": 0, "height": 0, "tiles": []})"), "no cells"},
+        BrokenLevel{puzzle_test::PuzzleViewTest::LevelText({"123451", "234512"}), "a board without a group"},
+        BrokenLevel{OneRowLevel(21), "a board wider than the bound"},
+        BrokenLevel{puzzle_test::PuzzleViewTest::LevelText(std::vector<std::string>(25, "1")),
+                    "a board taller than the bound"},
+        BrokenLevel{OneRowLevel(2) + std::string(size_t{256} << 10, ' '), "a file larger than the bound"}),
+    [](const testing::TestParamInfo<BrokenLevel>& param) { return "Case" + std::to_string(param.index); });
+
+// When no level from the player's on can be played, the search ends after a bounded number of
+// levels: the board stays unstarted with its notice, and the stored level number is kept.
+TEST_F(ClickGamePlayBoardTest, WhenNoLevelCanBePlayedTheSearchEndsAndTheBoardStaysUnstarted) {
+    ASSERT_NE(Open({"112345", "234512"}), nullptr);
+    for (int file = 1; file <= 100; ++file)
+        WriteAsset("Levels/" + std::to_string(file) + ".json", "not a level");
+    Log().Clear();
+    view->StartNewGame();
+    EXPECT_FALSE(view->board.gameStarted);
+    EXPECT_EQ(LevelCtrl::Model()->passTotal(), 1);
+    EXPECT_EQ(Log().Texts(engine::LogLevel::Warning).size(), 100u);
+    const std::vector<std::string> errors = Log().Texts(engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "ClickGamePlayView: no level from 1 on can be played");
     for (const auto& cell : view->tileEntities)
         if (cell) view->BlockClick(cell.Get());
     EXPECT_FALSE(view->board.isClickBlock) << "taps are ignored";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, UnplayableLevelTest,
-    testing::Values(
-        std::pair{"not a level", "not JSON"},
-        std::pair{R"({"width": 1, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.Nothing"}]})",
-                  "unknown record"},
-        std::pair{R"({"width": 2, "height": 1, "availableColors": ["ColorBlock6"], "tiles": [)"
-                  R"({"$type": "Quillon.Game.Common.BlockTile", "type": "RandomBlock"},)"
-                  R"({"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"}]})",
-                  "a random block with no colour it can take"},
-        std::pair{
-            R"({"width": 2, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.BlockTile", "type": "Block1"},)"
-            R"({"blockerType": "None"}]})",
-            "a tile with no element"},
-        std::pair{R"({"width": 3, "height": 1, "tiles": []})", "fewer tiles than cells"}));
+namespace {
 
 TEST_F(ClickGamePlayBoardTest, ScoreTextsGoBackToTheirPoolAndALaterClearReusesThem) {
     ASSERT_NE(Open({"112345", "234512", "345123", "451223"}), nullptr);
@@ -183,3 +244,5 @@ TEST_F(ClickGamePlayBoardTest, ScoreTextsGoBackToTheirPoolAndALaterClearReusesTh
     Seconds(2.5);
     EXPECT_EQ(view->sceneViewCanvas->ChildCount(), children) << "no new text was made";
 }
+
+}  // namespace

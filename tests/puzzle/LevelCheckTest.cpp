@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "puzzle/PlayableLevel.h"
 #include "tests/support/TestSupport.h"
 #include "tools/level_check/LevelCheck.h"
 
@@ -83,6 +84,28 @@ TEST_F(LevelCheckTest, ALevelWithATileWithoutAnElementOrWithoutAGroupIsAFault) {
               (std::vector<std::string>{"level 3: tile 0 is a RandomBlock without a usable colour"}));
     ASSERT_EQ(reports[3].faults.size(), 1u);
     EXPECT_EQ(reports[3].faults[0], "level 4: Levels/4: no such text asset");
+}
+
+// The checker reads a level as play does: a file or a board past play's bounds is a fault with
+// the reason play logs when it skips the level.
+TEST_F(LevelCheckTest, ALevelPastPlaysBoundsIsAFaultWithPlaysReason) {
+    testing_support::TempDir dir;
+    engine::Resources::SetRoot(dir.Path());
+    std::filesystem::create_directories(dir.Path() / "Levels");
+    std::string tiles;
+    for (int x = 0; x < 21; ++x)
+        tiles += std::string(x ? "," : "") + R"({"$type": "Quillon.Game.Common.BlockTile"})";
+    std::ofstream(dir.Path() / "Levels" / "1.json")
+        << R"({"width": 21, "height": 1, "tiles": [)" << tiles << "]}";
+    std::ofstream(dir.Path() / "Levels" / "2.json")
+        << R"({"width": 2, "height": 1, "tiles": []})" << std::string(MAX_LEVEL_FILE_BYTES, ' ');
+    std::ofstream(dir.Path() / "game_configuration.json") << R"({"defaultTileScore": 5})";
+    const auto reports = level_check::CheckLevels(2);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].faults,
+              (std::vector<std::string>{"level 1: Levels/1: the board of 21 x 1 is larger than 20 x 24"}));
+    EXPECT_EQ(reports[1].faults,
+              (std::vector<std::string>{"level 2: Levels/2: larger than 262144 bytes; it is not read"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "puzzle/GameConfig.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelFiles.h"
+#include "puzzle/PlayableLevel.h"
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>
@@ -141,6 +142,52 @@ TEST_F(LevelConfigTest, AMalformedFileFailsWithAnErrorAndNoValue) {
     const auto missing = LevelConfig::Load("Levels/404");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error, "Levels/404: no such text asset");
+}
+
+// A level file is read up to its bound and no further; the board a playable level lays out fits
+// the bound in each direction and has a tile for every cell.
+TEST_F(LevelConfigTest, ALevelFilePastItsByteBoundOrABoardPastItsShapeBoundIsRefused) {
+    const std::string small =
+        R"({"width": 1, "height": 1, "tiles": [{"$type": "Quillon.Game.Common.BlockTile"}]})";
+    Write("Levels/1", small + std::string(MAX_LEVEL_FILE_BYTES - small.size(), ' '));
+    EXPECT_TRUE(LevelConfig::Load("Levels/1")) << "a file of the bound's size is read";
+    Write("Levels/1", small + std::string(MAX_LEVEL_FILE_BYTES - small.size() + 1, ' '));
+    const auto large = LevelConfig::Load("Levels/1");
+    EXPECT_FALSE(large);
+    EXPECT_EQ(large.error, "Levels/1: larger than 262144 bytes; it is not read");
+
+    const auto board = [](int width, int height, size_t tiles) {
+        std::string text = R"({"width": )" + std::to_string(width) + R"(, "height": )" +
+                           std::to_string(height) + R"(, "tiles": [)";
+        for (size_t i = 0; i < tiles; ++i)
+            text += std::string(i ? "," : "") + R"({"$type": "Quillon.Game.Common.BlockTile"})";
+        return text + "]}";
+    };
+    struct Case {
+        int width;
+        int height;
+        size_t tiles;
+        const char* error;  // empty: the level is playable
+    };
+    const Case cases[] = {
+        {MAX_LEVEL_WIDTH, MAX_LEVEL_HEIGHT, size_t{MAX_LEVEL_WIDTH} * MAX_LEVEL_HEIGHT, ""},
+        {MAX_LEVEL_WIDTH + 1, 1, MAX_LEVEL_WIDTH + 1, "Levels/2: the board of 21 x 1 is larger than 20 x 24"},
+        {1, MAX_LEVEL_HEIGHT + 1, MAX_LEVEL_HEIGHT + 1,
+         "Levels/2: the board of 1 x 25 is larger than 20 x 24"},
+        {1000000, 1000000, 1, "Levels/2: the board of 1000000 x 1000000 is larger than 20 x 24"},
+        {0, 5, 0, "Levels/2: the board of 0 x 5 has no cells"},
+        {3, -2, 0, "Levels/2: the board of 3 x -2 has no cells"},
+        {3, 2, 5, "Levels/2: 5 tiles for a board of 3 x 2"},
+    };
+    for (const Case& c : cases) {
+        Write("Levels/2", board(c.width, c.height, c.tiles));
+        const auto load = LoadPlayableLevel(2);
+        EXPECT_EQ(load.error, c.error) << c.width << " x " << c.height;
+        if (!*c.error) {
+            ASSERT_TRUE(load);
+            EXPECT_EQ(load.value->id, 2);
+        }
+    }
 }
 
 TEST_F(LevelConfigTest, ASettingsFileKeepsTheDefaultsOfWhatItLeavesOut) {

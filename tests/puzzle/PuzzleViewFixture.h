@@ -28,8 +28,12 @@ protected:
     engine::SceneObject* Cell(int x, int y) const;
     // Writes an asset file (its path below the asset root, extension included) to the test's folder.
     void WriteAsset(const std::string& relative, const std::string& text) const;
+
+public:
+    // The text of a level file with these rows.
     static std::string LevelText(const std::vector<std::string>& rows);
 
+protected:
     // The test's own assets, laid over the shipped ones.
     testing_support::TempDir dir;
     state_test::FakeHost* host = nullptr;

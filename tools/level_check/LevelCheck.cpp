@@ -1,7 +1,7 @@
 #include "tools/level_check/LevelCheck.h"
 
 #include "engine/core/Random.h"
-#include "puzzle/LevelFiles.h"
+#include "puzzle/PlayableLevel.h"
 #include "puzzle/TileMapping.h"
 
 #include <algorithm>
@@ -14,16 +14,11 @@ using namespace Quillon::Game::Common;
 
 std::optional<BoardGrid> BuildBoard(const LevelConfig& level, std::vector<std::string>& faults) {
     const std::string where = "level " + std::to_string(level.id) + ": ";
-    if (level.width <= 0 || level.height <= 0) {
-        faults.push_back(where + "the board has no cells");
+    if (const std::optional<std::string> fault = BoardShapeFault(level)) {
+        faults.push_back(where + *fault);
         return std::nullopt;
     }
     const size_t count = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
-    if (level.tiles.size() != count) {
-        faults.push_back(where + std::to_string(level.tiles.size()) + " tiles for a board of " +
-                         std::to_string(count) + " cells");
-        return std::nullopt;
-    }
     BoardGrid grid{level.width, level.height, std::vector<CellKind>(count, CellKind::Nothing)};
     bool built = true;
     for (size_t i = 0; i < count; ++i) {
@@ -151,14 +146,13 @@ int BeamSearchScore(BoardGrid grid, const GameConfig& config, int beamWidth) {
 LevelReport CheckLevel(int level, const GameConfig& config) {
     LevelReport report;
     report.level = level;
-    const std::string path = LevelFilePath(level);
-    auto load = LevelConfig::Load(path);
+    // The file is read and its board's shape checked as play reads and checks them.
+    auto load = LoadPlayableLevel(level);
     if (!load) {
         report.faults.push_back("level " + std::to_string(level) + ": " + load.error);
         return report;
     }
-    LevelConfig& levelConfig = *load.value;
-    levelConfig.id = level;
+    const LevelConfig& levelConfig = *load.value;
     report.width = levelConfig.width;
     report.height = levelConfig.height;
     engine::Random::Seed(static_cast<uint64_t>(level));

@@ -36,8 +36,9 @@ std::optional<BoardGrid> BuildBoard(const LevelConfig& level, std::vector<std::s
 int GreedyScore(BoardGrid grid, const GameConfig& config);
 int BeamSearchScore(BoardGrid grid, const GameConfig& config, int beamWidth = 6);
 
-// Loads the level file of a level number and plays it both ways; the generator is seeded with
-// the level number, so a report is the same on every run.
+// Loads the level file of a level number as play does (LoadPlayableLevel), faults what would make
+// play skip it (a tile without an element, a board that starts without a group), and plays it both ways; the
+// generator is seeded with the level number, so a report is the same on every run.
 LevelReport CheckLevel(int level, const GameConfig& config);
 
 // Every level 1 … last, with the settings file "game_configuration". A settings file that does

@@ -1,4 +1,5 @@
-// Checks every shipped level file: it loads, each tile maps to a board element, the board starts
+// Checks every shipped level file by the rules play starts a level by: it loads within the size
+// and board bounds, each tile maps to a board element, the board starts
 // with a group; prints one line per level with the scores of a greedy play and of a beam search,
 // which show the difficulty curve. Exits 1 on any fault.
 //   pim_level_check [ASSET_ROOT]   (default: PIM_ASSET_ROOT, else ./assets)

@@ -1,6 +1,7 @@
 #include "minigames/slot/PimSlotConfig.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "minigames/slot/PimSlotModel.h"
 #include "tests/minigames/slot/SlotFixture.h"
 
@@ -161,6 +162,8 @@ TEST_F(SlotConfigTest, ATableThatDoesNotParseIsAnErrorNamingWhyAndLeavesTheTable
         {"a presentation that names nothing", R"({"SpecialReward": [{"Match": [], "RewardMode": 7}]})", ""},
         {"a payout of no currency", R"({"SpecialReward": [{"Match": [], "RewardType": 3}]})", ""},
         {"a threshold that is text", R"({"General": {"PrizeProgress": {"Key": "a", "Value": "30"}}})", ""},
+        {"larger than a table can be", "{}" + std::string(size_t{4} << 20, ' '),
+         "Config/SlotConfig is larger than 4194304 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +225,17 @@ TEST_F(SlotConfigTest, ATableMissingASymbolOrCombinationIsUnusableWithTheReasonA
              t.rows[0]["Rell1"] = {101, 10, -1};
          },
          "reel 1 row 0 stops at row -1"},
+        {"a reel whose rows all weigh 0",
+         [](const Draft& t) {
+             for (engine::Json& row : t.rows) row["Rell3"][1] = 0;
+         },
+         "reel 3 has no row with a weight above 0"},
+        {"a reel of negative weights",
+         [](const Draft& t) {
+             t.rows[0]["Rell1"][1] = -5;
+             t.rows[1]["Rell1"][1] = 0;
+         },
+         "reel 1 has no row with a weight above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,6 +252,42 @@ TEST_F(SlotConfigTest, ATableMissingASymbolOrCombinationIsUnusableWithTheReasonA
         ExpectNoSpin();
         EXPECT_EQ(Model().guarantee(), 0);
     }
+}
+
+// Combinations none of which weighs anything cannot be drawn by weight: the guarantee forces none
+// (the first in the table would be shown on every forced spin), and they pay only when landed on.
+TEST_F(SlotConfigTest, CombinationsWithoutWeightAreAnErrorAndTheGuaranteeForcesNone) {
+    for (const int id : {101, 102, 103}) Item(Symbol(id, id == 101 ? 0 : 1));
+    rows = {Row(0, 101, 102, 103), Row(1, 102, 103, 101), Row(2, 103, 101, 102)};
+    specials = {Combination({101, 101, 101}, 1, 0, 1, 2, 5), Combination({102, 102, 102}, 2, 0)};
+    progress = 0;
+    Boot();
+    ASSERT_TRUE(Table().IsUsable());
+    EXPECT_FALSE(Table().ForcesCombinations());
+    EXPECT_EQ(
+        Log().Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"PimSlotConfig: no special combination has a Weight above 0; the "
+                                 "guarantee forces none, and every spin is drawn by the reels' weights"});
+    engine::Random::Seed(3);
+    int jackpots = 0;
+    for (int spin = 0; spin < 40; ++spin) {
+        const std::vector<SlotEntry> result = Model().GetRandomResult();
+        ASSERT_EQ(result.size(), 3u);
+        jackpots += Table().config().FindCombination(result) == 0 ? 1 : 0;
+    }
+    EXPECT_LT(jackpots, 5) << "a jackpot comes only when the three reels land on it";
+
+    // With one combination of some weight, a threshold of 0 forces it on every spin: allowed, but
+    // warned about by name.
+    specials[1]["Weight"] = 1;
+    Log().Clear();
+    Boot();
+    EXPECT_TRUE(Table().ForcesCombinations());
+    EXPECT_TRUE(Log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(
+        Log().Texts(engine::LogLevel::Warning),
+        std::vector<std::string>{
+            "PimSlotConfig: General.PrizeProgress is 0; every spin is forced to a special combination"});
 }
 
 TEST_F(SlotConfigTest, SymbolsAreFoundByTheirIdWithoutALogLine) {
