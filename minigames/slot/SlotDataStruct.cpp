@@ -4,6 +4,7 @@
 #include "engine/template/ContainerCodecs.h"
 #include "engine/template/EnumCodec.h"
 #include "engine/template/Record.h"
+#include "state/SDKSetting.h"
 
 #include <cfloat>
 #include <climits>
@@ -54,7 +55,8 @@ const engine::FieldSet<SlotPendingSpin>& SlotPendingSpin::Fields() {
     return fields;
 }
 
-// Counts below 0 cannot come from the rules; a stored one is an error and keeps the default.
+// Counts below 0 cannot come from the rules; a stored one is an error and keeps the default. The
+// cooling left is clamped to what the settings may ask for.
 const engine::FieldSet<SlotDataStruct>& SlotDataStruct::Fields() {
     using D = SlotDataStruct;
     static const auto fields = engine::FieldSet<D>()
@@ -62,7 +64,7 @@ const engine::FieldSet<SlotDataStruct>& SlotDataStruct::Fields() {
                                    .Range(0, INT_MAX)
                                    .Add("needWatchVideo", &D::needWatchVideo)
                                    .Add("spinCd", &D::spinCd)
-                                   .Range(0, INT_MAX)
+                                   .Clamp(0, SDKSetting::MAX_COOLING_SECONDS)
                                    .Add("guarantee", &D::guarantee)
                                    .Range(0, INT_MAX)
                                    .Add<PendingSpinCodec>("pendingSpin", &D::pendingSpin);
