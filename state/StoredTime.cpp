@@ -8,7 +8,7 @@ namespace Pim {
 namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
-constexpr int64_t YEARS_BACK_MS = 20 * 366 * DAY_MS;
+constexpr int64_t YEARS_BACK_MS = int64_t{20} * 366 * DAY_MS;
 
 std::pair<double, double> Between(int64_t low, int64_t high) {
     return {static_cast<double>(low), static_cast<double>(high)};

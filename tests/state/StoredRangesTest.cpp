@@ -24,6 +24,8 @@ namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
 constexpr int64_t NOW = testing_support::TEST_EPOCH_MS;
+// How far back a stored time may lie: twenty years of 366 days.
+constexpr int64_t YEARS_BACK_MS = int64_t{20} * 366 * DAY_MS;
 
 // Reads the record of type T stored under key and gives the member's value.
 template <class T, class V>
@@ -65,7 +67,7 @@ TEST_F(StoredRangesTest, ANumberOutsideItsRangeIsClampedWithOneLineAndSavedBackC
          Reads(&LevelData::finishTimes), Pim::MAX_STORED_COUNT},
         {"a login the calendar cannot convert", Pim::Constant::PIM_MODEL_MONITOR, "lastLoginTime",
          std::to_string(INT64_MIN), Reads(&Pim::MonitorData::lastLoginTime),
-         static_cast<double>(NOW - 20 * 366 * DAY_MS), R"("bornTime": )" + nowMember},
+         static_cast<double>(NOW - YEARS_BACK_MS), R"("bornTime": )" + nowMember},
         {"a birth far in the future", Pim::Constant::PIM_MODEL_MONITOR, "bornTime", std::to_string(INT64_MAX),
          Reads(&Pim::MonitorData::bornTime), static_cast<double>(NOW + DAY_MS),
          R"("lastLoginTime": )" + nowMember},
@@ -106,7 +108,7 @@ TEST_F(StoredRangesTest, ValuesAtTheBoundsReadAsStoredWithoutALine) {
     engine::PreferenceStore::Instance().SetString(
         "LevelModel", R"({"level": 1000000, "CurStars": 300, "Stars": 0, "finishTimes": 1000000000})");
     engine::PreferenceStore::Instance().SetString(
-        Pim::Constant::PIM_MODEL_MONITOR, R"({"bornTime": )" + std::to_string(NOW - 20 * 366 * DAY_MS) +
+        Pim::Constant::PIM_MODEL_MONITOR, R"({"bornTime": )" + std::to_string(NOW - YEARS_BACK_MS) +
                                               R"(, "lastLoginTime": )" + std::to_string(NOW + DAY_MS) + "}");
     Log().Clear();
     LevelData level;
