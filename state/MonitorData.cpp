@@ -1,11 +1,15 @@
 #include "state/MonitorData.h"
 
+#include "state/StoredTime.h"
+
 namespace Pim {
 
 const engine::FieldSet<MonitorData>& MonitorData::Fields() {
     static const auto fields = engine::FieldSet<MonitorData>()
                                    .Add("bornTime", &MonitorData::bornTime)
-                                   .Add("lastLoginTime", &MonitorData::lastLoginTime);
+                                   .Clamp(RecentTimeBounds())
+                                   .Add("lastLoginTime", &MonitorData::lastLoginTime)
+                                   .Clamp(RecentTimeBounds());
     return fields;
 }
 

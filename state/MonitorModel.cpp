@@ -16,8 +16,10 @@ struct State {
     std::vector<MonitorModel*> models;
 };
 
+// Never destroyed: a model alive at exit (a service the host never reset) leaves the audience from
+// its destructor, which may run after every other static of the process is gone.
 State& Current() {
-    static State state;
+    static State& state = *new State;
     static const bool registered = [] {
         engine::Services::Register("MonitorModel", [] {
             // The models stay registered: they are services that outlive this reset or reset themselves.

@@ -9,6 +9,7 @@ namespace Pim {
 // fixed timers (unscaled time), and its online time paces interstitial advertisements.
 class MonitorModel {
 public:
+    // Leaves the audience; safe at any time, static destruction at process exit included.
     virtual ~MonitorModel();
     MonitorModel(const MonitorModel&) = delete;
     MonitorModel& operator=(const MonitorModel&) = delete;

@@ -8,7 +8,8 @@
 #include <string>
 
 // The star box record, "StarBoxModel". A lastTime of 0 means the record was never stamped; the
-// model stamps it with the time of its first start.
+// model stamps it with the time of its first start. On read the counts are clamped to
+// [0, MAX_STORED_COUNT] and lastTime to StampBounds.
 struct OnlineBoxData : Pim::ModelData {
     // Online boxes completed today.
     int gears = 0;

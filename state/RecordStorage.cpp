@@ -43,12 +43,18 @@ std::optional<engine::Json> RecordStorage::ReadDocument(std::string_view key, Lo
     return std::nullopt;
 }
 
-void RecordStorage::Report(std::string_view key, const std::vector<engine::FieldIssue>& issues) {
+bool RecordStorage::Report(std::string_view key, const std::vector<engine::FieldIssue>& issues) {
+    bool clamped = false;
     for (const engine::FieldIssue& issue : issues) {
-        if (issue.kind != engine::FieldIssue::Kind::Error) continue;
-        engine::Log::Error("Stored record " + Quoted(key) + ": " + issue.Text() +
-                           "; the member keeps its default");
+        if (issue.kind == engine::FieldIssue::Kind::Clamped) {
+            engine::Log::Error("Stored record " + Quoted(key) + ": " + issue.Text());
+            clamped = true;
+        } else if (issue.kind == engine::FieldIssue::Kind::Error) {
+            engine::Log::Error("Stored record " + Quoted(key) + ": " + issue.Text() +
+                               "; the member keeps its default");
+        }
     }
+    return clamped;
 }
 
 void RecordStorage::WriteDocument(std::string_view key, const engine::Json& document) {

@@ -13,9 +13,11 @@ namespace Pim {
 // members named as the record's declared fields, in declaration order. Reading is forgiving and
 // loud: a member that is absent keeps the record's value, one the record does not declare is
 // ignored, and one of the wrong type or out of range is an error naming the key and the member and
-// keeps the record's value. Text that cannot be read at all (not JSON, nested too deep, too large)
-// is kept under a backup key with an error line, so that nothing of the player's is overwritten
-// unseen. Every save is durable when it returns.
+// keeps the record's value. A number outside the bounds its field clamps to is an error line too,
+// but is read as the nearer bound (a level, a birth time, a count of stars keeps as much of the
+// player's progress as fits) and the record is saved back so clamped. Text that cannot be read at all (not
+// JSON, nested too deep, too large) is kept under a backup key with an error line, so that nothing of the
+// player's is overwritten unseen. Every save is durable when it returns.
 class RecordStorage {
 public:
     enum class LoadResult { Loaded, Missing, Unreadable };
@@ -41,7 +43,8 @@ public:
 private:
     // The stored document, or nothing (Missing, or Unreadable after keeping the text aside).
     static std::optional<engine::Json> ReadDocument(std::string_view key, LoadResult& result);
-    static void Report(std::string_view key, const std::vector<engine::FieldIssue>& issues);
+    // Logs the issues; true when a member was clamped.
+    static bool Report(std::string_view key, const std::vector<engine::FieldIssue>& issues);
     static void WriteDocument(std::string_view key, const engine::Json& document);
 };
 
@@ -50,7 +53,7 @@ RecordStorage::LoadResult RecordStorage::Load(std::string_view key, T& record) {
     LoadResult result = LoadResult::Missing;
     const std::optional<engine::Json> document = ReadDocument(key, result);
     if (!document) return result;
-    Report(key, engine::ReadRecord(*document, record));
+    if (Report(key, engine::ReadRecord(*document, record))) Save(key, record);
     return LoadResult::Loaded;
 }
 

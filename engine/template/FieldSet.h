@@ -20,7 +20,11 @@ using FieldApplier = std::function<void(T&, const TemplateInstance*)>;
 
 namespace detail {
 std::string RangeText(double min, double max);
+std::string NumberText(double value);
 }  // namespace detail
+
+// The bounds a clamped number is brought into, asked for at each read (so they may follow the clock).
+using ClampBounds = std::function<std::pair<double, double>()>;
 
 // One declared field of T: its name and how its JSON value is read and written.
 template <class T>
@@ -41,15 +45,17 @@ public:
         rangeMin = min;
         rangeMax = max;
     }
+    void SetClamp(ClampBounds bounds) { clampBounds = std::move(bounds); }
     void SetResource(std::vector<std::string> extensions) {
         namesResource = true;
         resourceExtensions = std::move(extensions);
     }
 
 protected:
-    // The declared range of a number and the resource a string names.
+    // The declared range of a number (refused outside, or clamped into it) and the resource a
+    // string names.
     template <class C>
-    bool Check(const CompiledOf<C>& compiled, const Json& json, ReadContext& ctx) const {
+    bool Check(CompiledOf<C>& compiled, const Json& json, ReadContext& ctx) const {
         if constexpr (!LinkCodec<C>) {
             using V = typename C::Value;
             if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
@@ -57,6 +63,15 @@ protected:
                 if (rangeMin && !(number >= *rangeMin && number <= *rangeMax)) {
                     ctx.Error(Expected("a value " + detail::RangeText(*rangeMin, *rangeMax), json));
                     return false;
+                }
+                if (clampBounds) {
+                    const auto [low, high] = clampBounds();
+                    if (!(number >= low && number <= high)) {
+                        const double kept = number > high ? high : low;
+                        compiled = static_cast<V>(kept);
+                        ctx.Clamped(Expected("a value " + detail::RangeText(low, high), json) +
+                                    "; clamped to " + detail::NumberText(kept));
+                    }
                 }
             }
             if constexpr (std::is_same_v<V, std::string>) {
@@ -70,6 +85,7 @@ private:
     std::string name;
     std::optional<double> rangeMin;
     std::optional<double> rangeMax;
+    ClampBounds clampBounds;
     bool namesResource = false;
     std::vector<std::string> resourceExtensions;
 };
@@ -194,6 +210,17 @@ public:
     // [min, max]; a value outside is an error.
     FieldSet& Range(double min, double max) {
         if (!fields.empty()) fields.back()->SetRange(min, max);
+        return *this;
+    }
+
+    // Keeps the number declared just before within [min, max]: a value outside is brought to the
+    // nearer bound, with a Clamped issue.
+    FieldSet& Clamp(double min, double max) {
+        return Clamp([min, max] { return std::pair{min, max}; });
+    }
+    // As above, with bounds asked for at each read.
+    FieldSet& Clamp(ClampBounds bounds) {
+        if (!fields.empty()) fields.back()->SetClamp(std::move(bounds));
         return *this;
     }
 

@@ -39,6 +39,10 @@ void ReadContext::Missing(std::string message) {
     issues.push_back({FieldIssue::Kind::Missing, path, std::move(message)});
 }
 
+void ReadContext::Clamped(std::string message) {
+    issues.push_back({FieldIssue::Kind::Clamped, path, std::move(message)});
+}
+
 void ReadContext::Name(NamedResource resource) {
     if (resource.where.empty()) resource.where = path;
     resources.push_back(std::move(resource));

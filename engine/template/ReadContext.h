@@ -15,7 +15,8 @@ class TemplateTree;
 struct FieldIssue {
     // Missing: the value names an asset that does not exist (a sprite, a template); the field is
     // left empty, and loaders that tolerate it keep the rest.
-    enum class Kind { Error, UnknownMember, Missing };
+    // Clamped: the number was outside its declared bounds and is read as the nearer bound.
+    enum class Kind { Error, UnknownMember, Missing, Clamped };
 
     Kind kind = Kind::Error;
     std::string path;
@@ -61,6 +62,7 @@ public:
     void Error(std::string message);
     void Unknown(std::string_view member);
     void Missing(std::string message);
+    void Clamped(std::string message);
     void Name(NamedResource resource);
 
     bool ReportUnknown() const { return reportUnknown; }

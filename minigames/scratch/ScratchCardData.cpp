@@ -2,6 +2,7 @@
 
 #include "engine/template/ContainerCodecs.h"
 #include "minigames/scratch/ScratchCardConfigStruct.h"
+#include "state/ModelData.h"
 #include "state/SDKSetting.h"
 
 #include <cmath>
@@ -63,14 +64,23 @@ const engine::FieldSet<ScratchCardData>& ScratchCardData::Fields() {
     using D = ScratchCardData;
     static const auto fields = engine::FieldSet<D>()
                                    .Add("cardAmount", &D::cardAmount)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("todayTimes", &D::todayTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("todayCashTimes", &D::todayCashTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("todayCoinTimes", &D::todayCoinTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("totalTimes", &D::totalTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("thirdTimes", &D::thirdTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("freeTimes", &D::freeTimes)
+                                   .Clamp(-MAX_STORED_COUNT, MAX_STORED_COUNT)
                                    .Add("unlockTimes", &D::unlockTimes)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("coolingTime", &D::coolingTime)
+                                   .Clamp(0, SDKSetting::MAX_COOLING_SECONDS)
                                    .Add("isWatchVideo", &D::isWatchVideo)
                                    .Add("canHasFirstReward", &D::canHasFirstReward)
                                    .Add("dayScratchCardData", &D::dayScratchCardData)

@@ -12,7 +12,9 @@ namespace Pim {
 struct ScratchCardItem;
 class SDKSetting;
 
-// The scratch-card record, stored under "pim_scratchcard_data".
+// The scratch-card record, stored under "pim_scratchcard_data". On read the counts are clamped to
+// MAX_STORED_COUNT (freeTimes, which a card may take below 0, as far below) and the cooling to
+// SDKSetting::MAX_COOLING_SECONDS.
 struct ScratchCardData {
     // Cards left in stock; it only ever falls.
     int cardAmount = 0;

@@ -4,9 +4,10 @@
 #include "engine/template/ContainerCodecs.h"
 #include "engine/template/EnumCodec.h"
 #include "engine/template/Record.h"
+#include "state/ModelData.h"
+#include "state/SDKSetting.h"
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -54,17 +55,18 @@ const engine::FieldSet<SlotPendingSpin>& SlotPendingSpin::Fields() {
     return fields;
 }
 
-// Counts below 0 cannot come from the rules; a stored one is an error and keeps the default.
+// The counts are clamped to [0, MAX_STORED_COUNT], so that raising one never overflows, and the
+// cooling left to what the settings may ask for.
 const engine::FieldSet<SlotDataStruct>& SlotDataStruct::Fields() {
     using D = SlotDataStruct;
     static const auto fields = engine::FieldSet<D>()
                                    .Add("spinTimes", &D::spinTimes)
-                                   .Range(0, INT_MAX)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add("needWatchVideo", &D::needWatchVideo)
                                    .Add("spinCd", &D::spinCd)
-                                   .Range(0, INT_MAX)
+                                   .Clamp(0, SDKSetting::MAX_COOLING_SECONDS)
                                    .Add("guarantee", &D::guarantee)
-                                   .Range(0, INT_MAX)
+                                   .Clamp(0, MAX_STORED_COUNT)
                                    .Add<PendingSpinCodec>("pendingSpin", &D::pendingSpin);
     return fields;
 }

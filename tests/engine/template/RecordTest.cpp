@@ -233,3 +233,63 @@ TEST(RecordTest, TextThatIsNotAnObjectIsOneIssue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A count that refuses what is below 0 and clamps what is above its bound, and a stamp whose
+// bounds are asked for at each read.
+struct Clamped {
+    int count = 5;
+    int64_t stamp = 0;
+    static inline double latest = 100;
+    static const FieldSet<Clamped>& Fields() {
+        static const auto fields = FieldSet<Clamped>()
+                                       .Add("count", &Clamped::count)
+                                       .Range(0, 2147483647)
+                                       .Clamp(0, 10)
+                                       .Add("stamp", &Clamped::stamp)
+                                       .Clamp([] {
+                                           return std::pair{0.0, latest};
+                                       });
+        return fields;
+    }
+};
+
+TEST(RecordTest, AClampedNumberReadsAsTheNearerBoundWithAClampedIssue) {
+    struct Case {
+        const char* json;
+        int count;
+        int64_t stamp;
+        std::vector<FieldIssue> issues;
+    };
+    const Case cases[] = {
+        {R"({"count": 10, "stamp": 100})", 10, 100, {}},
+        {R"({"count": 2147483647})",
+         10,
+         0,
+         {{FieldIssue::Kind::Clamped, "count",
+           "expected a value from 0 to 10, found 2147483647; clamped to 10"}}},
+        {R"({"count": -1})",
+         5,
+         0,
+         {{FieldIssue::Kind::Error, "count", "expected a value from 0 to 2147483647, found -1"}}},
+        {R"({"stamp": -9223372036854775808})",
+         5,
+         0,
+         {{FieldIssue::Kind::Clamped, "stamp",
+           "expected a value from 0 to 100, found -9223372036854775808; clamped to 0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Clamped value;
+        EXPECT_EQ(ReadRecordText(c.json, value), c.issues);
+        EXPECT_EQ(value.count, c.count);
+        EXPECT_EQ(value.stamp, c.stamp);
+    }
+    Clamped later;
+    Clamped::latest = 500;
+    EXPECT_TRUE(ReadRecordText(R"({"stamp": 400})", later).empty()) << "the bounds are asked for again";
+    EXPECT_EQ(later.stamp, 400);
+}
+
+}  // namespace

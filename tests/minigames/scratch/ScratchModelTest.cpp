@@ -1,6 +1,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/WallClock.h"
 #include "engine/template/Record.h"
+#include "state/SDKSetting.h"
 #include "tests/minigames/scratch/ScratchFixture.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,22 @@ TEST_F(ScratchModelTest, ACorruptRecordIsAnErrorAndANewInstallsValueForWhatIsBro
          [] {
              EXPECT_FALSE(Record().pendingReward);
              EXPECT_EQ(Record().totalTimes, 3);
+         }},
+        {"a cooling of 68 years", R"({"coolingTime":2147483647,"totalTimes":2})", "clamped to 86400",
+         [] {
+             EXPECT_EQ(Model().coolingTime(), Pim::SDKSetting::MAX_COOLING_SECONDS);
+             EXPECT_EQ(Record().totalTimes, 2);
+         }},
+        {"a stock below none", R"({"cardAmount":-3,"totalTimes":2})", "cardAmount",
+         [] {
+             EXPECT_EQ(Model().cardAmount(), 0);
+             EXPECT_EQ(Record().totalTimes, 2);
+         }},
+        {"a first-prize stock below none",
+         R"({"dayScratchCardData":{"1":{"Id":1,"TotoalMax":-4,"TodayCount":1}}})", "TotoalMax",
+         [] {
+             EXPECT_EQ(Entry("1").TotoalMax, 0);
+             EXPECT_EQ(Entry("1").TodayCount, 1);
          }},
         {"a kept prize that is text", R"({"pendingReward":"prize","coolingTime":5})", "pendingReward",
          [] {

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/template/Record.h"
+#include "state/ModelData.h"
+#include "state/SDKSetting.h"
 #include "tests/minigames/slot/SlotFixture.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +321,17 @@ TEST_F(SlotModelTest, ACorruptRecordIsAnErrorAndANewInstallsValueForWhatIsBroken
          [] {
              EXPECT_EQ(Model().spinTimes(), 7);
              EXPECT_EQ(Model().spinCd(), 0);
+         }},
+        {"a cooling of 68 years", R"({"spinTimes":7,"spinCd":2147483647})", "clamped to 86400",
+         [] {
+             EXPECT_EQ(Model().spinCd(), Pim::SDKSetting::MAX_COOLING_SECONDS);
+             Seconds(1);
+             EXPECT_EQ(Model().spinCd(), Pim::SDKSetting::MAX_COOLING_SECONDS - 1);
+         }},
+        {"spins next to overflowing", R"({"spinTimes":2147483647,"guarantee":5})", "spinTimes",
+         [] {
+             EXPECT_EQ(Model().spinTimes(), Pim::MAX_STORED_COUNT);
+             EXPECT_EQ(Model().guarantee(), 5);
          }},
         {"a flag that is a number", R"({"needWatchVideo":1,"spinCd":20})", "needWatchVideo",
          [] {
