@@ -42,7 +42,10 @@ TEST_P(FuzzReplayTest, KeptInputsAndSeedsHoldEveryProperty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
-                         [](const testing::TestParamInfo<fuzz::Target>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
+                         testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
+                         [](const testing::TestParamInfo<fuzz::Target>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

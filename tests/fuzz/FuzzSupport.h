@@ -47,7 +47,8 @@ void RequireRoundTrip(const T& value, std::string_view what, bool strict = true)
     for (const engine::FieldIssue& issue : engine::ReadRecord(written, again))
         Require(!strict || issue.kind != engine::FieldIssue::Kind::Error,
                 std::string(what) + ": its own document reads with the error " + issue.Text());
-    Require(engine::WriteRecord(again) == written, std::string(what) + ": read back, it writes another document");
+    Require(engine::WriteRecord(again) == written,
+            std::string(what) + ": read back, it writes another document");
 }
 
 }  // namespace fuzz

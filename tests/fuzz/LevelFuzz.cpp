@@ -37,5 +37,7 @@ int LevelEntry(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::LevelEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::LevelEntry(data, size);
+}
 #endif

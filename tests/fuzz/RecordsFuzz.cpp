@@ -30,11 +30,13 @@ void ReadStored(std::string_view what, std::string_view text) {
     T record{};
     const Pim::RecordStorage::LoadResult result = Pim::RecordStorage::Load(KEY, record);
     if (result != Pim::RecordStorage::LoadResult::Loaded) {
-        Require(engine::WriteRecord(record) == engine::WriteRecord(T{}), std::string(what) + ": unread, it is left as it was");
+        Require(engine::WriteRecord(record) == engine::WriteRecord(T{}),
+                std::string(what) + ": unread, it is left as it was");
         if (result == Pim::RecordStorage::LoadResult::Unreadable) {
             bool kept = false;
             for (const engine::PreferenceEntry& entry : store.Entries())
-                kept = kept || (entry.key != KEY && entry.value == engine::PreferenceValue(std::string(text)));
+                kept =
+                    kept || (entry.key != KEY && entry.value == engine::PreferenceValue(std::string(text)));
             Require(kept, std::string(what) + ": unreadable text is kept under another key");
         }
         return;
@@ -46,7 +48,8 @@ void ReadStored(std::string_view what, std::string_view text) {
     T again{};
     Require(Pim::RecordStorage::Load(KEY, again) == Pim::RecordStorage::LoadResult::Loaded,
             std::string(what) + ": a saved record loads");
-    Require(engine::WriteRecord(again) == engine::WriteRecord(record), std::string(what) + ": a saved record loads as saved");
+    Require(engine::WriteRecord(again) == engine::WriteRecord(record),
+            std::string(what) + ": a saved record loads as saved");
 }
 
 }  // namespace
@@ -56,16 +59,16 @@ int RecordsEntry(const uint8_t* data, size_t size) {
     ResetModule();
     const std::string_view text = Text(data + 1, size - 1);
     switch (data[0] % 10) {
-    case 0: ReadStored<Pim::UserInfoStruct>("the wallet", text); break;
-    case 1: ReadStored<Pim::MonitorData>("the day watch", text); break;
-    case 2: ReadStored<LevelData>("the level record", text); break;
-    case 3: ReadStored<OnlineBoxData>("the online box", text); break;
-    case 4: ReadStored<UnpaidSettlement>("an unpaid settlement", text); break;
-    case 5: ReadStored<Pim::SlotDataStruct>("the slot record", text); break;
-    case 6: ReadStored<Pim::SlotPendingSpin>("a pending slot spin", text); break;
-    case 7: ReadStored<Pim::ScratchCardData>("the scratch record", text); break;
-    case 8: ReadStored<Pim::PlayerRewardModel>("a pending scratch prize", text); break;
-    default: ReadStored<Pim::DayScratchCardDataModel>("a card's day counters", text); break;
+        case 0: ReadStored<Pim::UserInfoStruct>("the wallet", text); break;
+        case 1: ReadStored<Pim::MonitorData>("the day watch", text); break;
+        case 2: ReadStored<LevelData>("the level record", text); break;
+        case 3: ReadStored<OnlineBoxData>("the online box", text); break;
+        case 4: ReadStored<UnpaidSettlement>("an unpaid settlement", text); break;
+        case 5: ReadStored<Pim::SlotDataStruct>("the slot record", text); break;
+        case 6: ReadStored<Pim::SlotPendingSpin>("a pending slot spin", text); break;
+        case 7: ReadStored<Pim::ScratchCardData>("the scratch record", text); break;
+        case 8: ReadStored<Pim::PlayerRewardModel>("a pending scratch prize", text); break;
+        default: ReadStored<Pim::DayScratchCardDataModel>("a card's day counters", text); break;
     }
     return 0;
 }
@@ -73,5 +76,7 @@ int RecordsEntry(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::RecordsEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::RecordsEntry(data, size);
+}
 #endif

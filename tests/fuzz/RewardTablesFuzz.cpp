@@ -22,7 +22,8 @@ void ReadTable(std::string_view name, std::string_view text) {
     if (!Pim::LoadConfigTable(name, table)) {
         Require(Logged(log, engine::LogLevel::Error, "解析 " + std::string(name) + " 配置异常: "),
                 "a refused reward table is its error line");
-        Require(engine::WriteRecord(table) == engine::WriteRecord(T{}), "a refused reward table is left empty");
+        Require(engine::WriteRecord(table) == engine::WriteRecord(T{}),
+                "a refused reward table is left empty");
         return;
     }
     RequireRoundTrip(table, name);
@@ -35,10 +36,10 @@ int RewardTablesEntry(const uint8_t* data, size_t size) {
     ResetModule();
     const std::string_view text = Text(data + 1, size - 1);
     switch (data[0] % 4) {
-    case 0: ReadTable<Pim::CommonRewardConfig>("CommonRewardConfig", text); break;
-    case 1: ReadTable<Pim::LevelRewardConfig>("LevelRewardConfig", text); break;
-    case 2: ReadTable<Pim::StarBoxConfig>("StarBoxConfig", text); break;
-    default: ReadTable<Pim::TurnTabRewardConfig>("TurnTabRewardConfig", text); break;
+        case 0: ReadTable<Pim::CommonRewardConfig>("CommonRewardConfig", text); break;
+        case 1: ReadTable<Pim::LevelRewardConfig>("LevelRewardConfig", text); break;
+        case 2: ReadTable<Pim::StarBoxConfig>("StarBoxConfig", text); break;
+        default: ReadTable<Pim::TurnTabRewardConfig>("TurnTabRewardConfig", text); break;
     }
     return 0;
 }

@@ -17,14 +17,16 @@ int ScratchTableEntry(const uint8_t* data, size_t size) {
     Pim::PimScratchCardConfig& table = Pim::PimScratchCardConfig::Instance();
     table.Initialize();
     for (const auto& [key, reward] : table.reward()) {
-        Require(std::isfinite(reward.Reward) && reward.Reward > 0, "a kept scratch reward is finite and above 0");
+        Require(std::isfinite(reward.Reward) && reward.Reward > 0,
+                "a kept scratch reward is finite and above 0");
         if (reward.RewardType != static_cast<int>(Pim::ScratchCardRewardType::USD))
             Require(Pim::PrizeAmount(Pim::ScratchCardRewardType::Gold, reward.Reward) >= 1,
                     "a kept coin reward pays at least one coin");
     }
     // Prizes drawn over a few game days: each pays a finite amount above 0, coins whole, and the
     // record the draws leave behind reads back as it is.
-    Pim::ScratchCardData record = Pim::ScratchCardData::NewInstall(Pim::SDKSetting::Instance(), table.config());
+    Pim::ScratchCardData record =
+        Pim::ScratchCardData::NewInstall(Pim::SDKSetting::Instance(), table.config());
     for (int day = 1; day <= 3; ++day) {
         for (int draw = 0; draw < 4; ++draw) {
             const std::optional<Pim::PlayerRewardModel> prize = Pim::DrawScratchPrize(record, table, day);

@@ -3,6 +3,7 @@
 
 #include "app/Script.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -25,11 +26,27 @@ public:
     std::string Clock(int64_t) override { return ""; }
 };
 
+// The script with every "dump FILE" made "dump -": the runner writes that file itself, and a
+// fuzzer must not write files where the input says.
+std::string WithoutFiles(std::string_view input) {
+    std::istringstream lines{std::string(input)};
+    std::string text;
+    std::string script;
+    int number = 0;
+    while (std::getline(lines, text)) {
+        const std::optional<app::ScriptLine> line = app::ParseScriptLine(text, ++number);
+        if (line && line->command == "dump" && !line->args.empty() && line->args[0] != "-") text = "dump -";
+        script += text;
+        script += '\n';
+    }
+    return script;
+}
+
 }  // namespace
 
 int ScriptEntry(const uint8_t* data, size_t size) {
     Prepare();
-    const std::string script(Text(data, size));
+    const std::string script = WithoutFiles(Text(data, size));
 
     // Every line a driver sends is answered by one JSON object naming it, in order, until quit.
     IdleSession driven;
@@ -68,5 +85,7 @@ int ScriptEntry(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::ScriptEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::ScriptEntry(data, size);
+}
 #endif

@@ -16,12 +16,15 @@ int SdkSettingEntry(const uint8_t* data, size_t size) {
     if (!defaults) RequireRoundTrip(settings, "the SDK settings");
     const engine::Json document = engine::ParseJson(Text(data, size)).value_or(engine::Json());
     if (!document.is_object())
-        Require(defaults && Logged(log, engine::LogLevel::Error), "SDK settings that are not an object are an error line");
+        Require(defaults && Logged(log, engine::LogLevel::Error),
+                "SDK settings that are not an object are an error line");
     return 0;
 }
 
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::SdkSettingEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::SdkSettingEntry(data, size);
+}
 #endif

@@ -15,7 +15,8 @@ namespace {
 
 void RequirePays(std::span<const Pim::SlotRewardLine> lines) {
     for (const Pim::SlotRewardLine& line : lines)
-        Require(std::isfinite(line.amount) && line.amount >= 0, "a slot line pays a finite amount of at least 0");
+        Require(std::isfinite(line.amount) && line.amount >= 0,
+                "a slot line pays a finite amount of at least 0");
 }
 
 }  // namespace
@@ -54,5 +55,7 @@ int SlotTableEntry(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::SlotTableEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::SlotTableEntry(data, size);
+}
 #endif

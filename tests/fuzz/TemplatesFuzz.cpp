@@ -26,7 +26,8 @@ int TemplatesEntry(const uint8_t* data, size_t size) {
     const size_t roots = engine::Scene::Current().Roots().size();
     engine::SceneObject* root = made->Instantiate();
     if (!root) {
-        Require(engine::Scene::Current().Roots().size() == roots, "a tree that cannot be made leaves nothing behind");
+        Require(engine::Scene::Current().Roots().size() == roots,
+                "a tree that cannot be made leaves nothing behind");
         return 0;
     }
     engine::MainLoop::Instance().RunFrames(1, 1.0 / 60.0);
@@ -38,5 +39,7 @@ int TemplatesEntry(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef PIM_FUZZ_MAIN
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::TemplatesEntry(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::TemplatesEntry(data, size);
+}
 #endif
