@@ -6,8 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace fuzz {
+
+// Names a target in test names and messages.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
+}  // namespace fuzz
 
 namespace {
 
@@ -44,8 +52,8 @@ TEST_P(FuzzReplayTest, KeptInputsAndSeedsHoldEveryProperty) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                          testing::ValuesIn(fuzz::Targets().begin(), fuzz::Targets().end()),
-                         [](const testing::TestParamInfo<fuzz::Target>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<fuzz::Target>& param) {
+                             return std::string(param.param.name);
                          });
 
 }  // namespace
