@@ -5,7 +5,7 @@
 namespace fuzz {
 
 std::span<const Target> Targets() {
-    static constexpr std::array<Target, 10> targets{{
+    static constexpr std::array<Target, 10> TARGETS{{
         {"level", LevelEntry},
         {"game_settings", GameSettingsEntry},
         {"slot_table", SlotTableEntry},
@@ -17,7 +17,7 @@ std::span<const Target> Targets() {
         {"templates", TemplatesEntry},
         {"script", ScriptEntry},
     }};
-    return targets;
+    return TARGETS;
 }
 
 }  // namespace fuzz
