@@ -55,6 +55,7 @@ TEST_F(HostMessagesStressTest, ThreadsPostingWhileFramesRunHaveEachMessageDelive
     std::latch start(POSTERS + 1);
     std::atomic<int> finished{0};
     std::vector<std::thread> posters;
+    posters.reserve(POSTERS);
     for (int p = 0; p < POSTERS; ++p) {
         posters.emplace_back([p, &start, &finished] {
             start.arrive_and_wait();
