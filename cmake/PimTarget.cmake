@@ -30,6 +30,22 @@ function(pim_library target dir)
   pim_warnings(${target})
 endfunction()
 
+# Sets out to whether the test program is built: every one, or only those PIM_TEST_PROGRAMS names.
+function(pim_test_wanted target out)
+  set(wanted TRUE)
+  if(PIM_TEST_PROGRAMS AND NOT target IN_LIST PIM_TEST_PROGRAMS)
+    set(wanted FALSE)
+  endif()
+  set(${out} ${wanted} PARENT_SCOPE)
+endfunction()
+
+# A chosen test program is built by default although its folder is not (see PIM_TEST_PROGRAMS).
+function(pim_select_test_program target)
+  if(PIM_TEST_PROGRAMS)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL OFF)
+  endif()
+endfunction()
+
 # One test executable per source folder, registered with CTest by test name:
 #   pim_test(target folder [INCLUDE regex] [EXCLUDE regex] libraries... [LABELS label...])
 # INCLUDE keeps only the matching files, so two programs can share a folder. Every test is
@@ -45,10 +61,12 @@ function(pim_test target dir)
   if(test_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${test_EXCLUDE}")
   endif()
-  if(NOT sources)
+  pim_test_wanted(${target} wanted)
+  if(NOT sources OR NOT wanted)
     return()
   endif()
   add_executable(${target} ${sources})
+  pim_select_test_program(${target})
   target_link_libraries(${target} PRIVATE ${test_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   pim_warnings(${target})
   string(REPLACE "/" ";" parts "${dir}")
