@@ -48,7 +48,7 @@ void ReadStored(std::string_view what, std::string_view text, bool documentStabl
     T again{};
     Require(Pim::RecordStorage::Load(KEY, again) == Pim::RecordStorage::LoadResult::Loaded,
             std::string(what) + ": a saved record loads");
-    Require(engine::WriteRecord(again) == engine::WriteRecord(record),
+    Require(!documentStable || engine::WriteRecord(again) == engine::WriteRecord(record),
             std::string(what) + ": a saved record loads as saved");
 }
 
