@@ -8,7 +8,6 @@
 #include "state/MonitorModel.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 

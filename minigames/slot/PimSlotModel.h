@@ -10,7 +10,6 @@
 #include "minigames/slot/SlotTypes.h"
 #include "state/MonitorModel.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
